@@ -5,8 +5,15 @@ set(STANDARD_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <list> <map> <memory>
     <mutex> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>)
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-add_library(standard_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
-target_precompile_headers(standard_headers PRIVATE ${STANDARD_HEADERS})
+
+function(add_precompiled_headers name)
+  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+  # The compiled header differs from build to build; ccache goes by this file instead, and so serves every checkout.
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "@ARGN@ @GTest_VERSION@")
+endfunction()
+
+add_precompiled_headers(standard_headers ${STANDARD_HEADERS})
 
 # add_layer(NAME [ON LOWER_LAYER] FOLDERS FOLDER...)
 # A folder's game/ subfolder belongs to the layer that names it, and a main.cpp to its program.
