@@ -18,11 +18,11 @@ enum class Outcome { Refused, Moved, Won, Lost };
 // `Play` changes the state in place; after any outcome but `Moved` the state is of no further use.
 template <class Rules>
 concept Puzzle = std::has_unique_object_representations_v<typename Rules::State> &&
-                 requires(const Rules rules, typename Rules::State state, char move) {
-                   { Rules::kMoves } -> std::convertible_to<std::string_view>;
-                   { rules.Start() } -> std::convertible_to<typename Rules::State>;
-                   { rules.Play(state, move) } -> std::same_as<Outcome>;
-                 };
+    requires(const Rules rules, typename Rules::State state, char move) {
+  { Rules::kMoves } -> std::convertible_to<std::string_view>;
+  { rules.Start() } -> std::convertible_to<typename Rules::State>;
+  { rules.Play(state, move) } -> std::same_as<Outcome>;
+};
 
 struct Solution {
   std::optional<std::string> moves;  // A shortest way to win, if one was found.

@@ -28,7 +28,8 @@ TEST(ShippedLevelsTest, EachLanguageGetsTheFolderThatItsHintPicturesAreFor) {
   const std::vector<std::string> table = Words(ReadFile("data/tables/LevelPath.txt"));
   ASSERT_THAT(table, Contains("en"));
   for (auto row = std::ranges::find(table, "FolderName") + 1; row != table.end(); row += 2) {
-    const auto own = std::ranges::find_if(set.folders, [&](const Folder& folder) { return std::ranges::count(folder.languages, row[0]); });
+    const auto own = std::ranges::find_if(
+        set.folders, [&](const Folder& folder) { return std::ranges::count(folder.languages, row[0]); });
     EXPECT_EQ(row[1], (own == set.folders.end() ? set.folders.front() : *own).source.name) << row[0];
   }
 }

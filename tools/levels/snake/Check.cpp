@@ -38,8 +38,9 @@ std::vector<LevelFigures> CheckLevels(const std::vector<Entry>& levels, std::str
   review.figures += fmt::format("{:>6}   size  moves  states  kinds     idle\n", title);
   for (const Entry& level : levels) {
     const LevelFigures& figures = all.emplace_back(CheckLevel(level, review));
-    review.figures += fmt::format("{:>6}  {:2}x{:<2}  {:5}  {:6}  {:8}  {}\n", level.name, Width(level.drawing),
-                                  Height(level.drawing), figures.moves, figures.states, figures.kinds, figures.idleKinds);
+    review.figures +=
+        fmt::format("{:>6}  {:2}x{:<2}  {:5}  {:6}  {:8}  {}\n", level.name, Width(level.drawing),
+                    Height(level.drawing), figures.moves, figures.states, figures.kinds, figures.idleKinds);
   }
   review.figures += '\n';
   return all;
@@ -54,8 +55,8 @@ void CheckChapter(int chapter, std::span<const LevelFigures> levels, Review& rev
   }
   const std::string place = fmt::format("chapter {}", chapter + 1);
   const double median = Median(moves);
-  review.figures += fmt::format("{}: {} to {} moves, median {}; states median {:.0f}, most {}; kinds median {}\n", place,
-                                std::ranges::min(moves), std::ranges::max(moves), median, Median(states),
+  review.figures += fmt::format("{}: {} to {} moves, median {}; states median {:.0f}, most {}; kinds median {}\n",
+                                place, std::ranges::min(moves), std::ranges::max(moves), median, Median(states),
                                 std::ranges::max(states), Median(kinds));
   const auto [least, most] = kMedianMoves[chapter];
   review.Demand(median >= least && median <= most, place, fmt::format("the median is not {} to {} moves", least, most));
@@ -64,13 +65,15 @@ void CheckChapter(int chapter, std::span<const LevelFigures> levels, Review& rev
 void CheckKinds(std::span<const LevelFigures> levels, Review& review) {
   review.figures += "levels with";
   for (char kind : kKinds) {
-    const auto count = std::ranges::count_if(levels, [&](const auto& level) { return level.kinds.find(kind) != kKinds.npos; });
+    const auto count =
+        std::ranges::count_if(levels, [&](const auto& level) { return level.kinds.find(kind) != kKinds.npos; });
     review.figures += fmt::format("  {} {}", kind, count);
     review.Demand(count >= kLeastLevelsOfAKind, kWholeSet, fmt::format("only {} have a {}", count, kind));
   }
   const auto later = levels.subspan(kWarmUpLevels);
   const auto lean = std::ranges::count(later, "", &LevelFigures::idleKinds);
-  review.figures += fmt::format("\nevery kind matters in {} of the {} levels after level {}\n", lean, later.size(), kWarmUpLevels);
+  review.figures +=
+      fmt::format("\nevery kind matters in {} of the {} levels after level {}\n", lean, later.size(), kWarmUpLevels);
   review.Demand(lean * 10 >= std::ssize(later) * 9, kWholeSet, "over a tenth have a kind that does not matter");
 }
 
@@ -97,8 +100,10 @@ LevelFigures CheckLevel(const Entry& level, Review& review) {
 void CheckTeaching(const Folder& folder, Review& review) {
   const auto numberOf = [&](auto level) { return level - folder.levels.begin() + 1; };
   for (const auto& [name, symbols] : kLessons) {
-    const auto first = std::ranges::find_if(folder.levels, [&](const Entry& level) { return Shows(level.drawing, symbols); });
-    if (!review.Demand(first != folder.levels.end(), folder.source.place, fmt::format("no level has a {}", name))) continue;
+    const auto first =
+        std::ranges::find_if(folder.levels, [&](const Entry& level) { return Shows(level.drawing, symbols); });
+    if (!review.Demand(first != folder.levels.end(), folder.source.place, fmt::format("no level has a {}", name)))
+      continue;
     review.Demand(first->Field("lesson") == name, first->place,
                   fmt::format("it comes before the {} lesson in {}", name, folder.source.name));
     const std::string bubble = folder.source.Field(std::string(name));

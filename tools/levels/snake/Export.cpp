@@ -26,7 +26,8 @@ std::string TipTable(const Folder& folder) {
   int number = 0;
   for (const Entry& level : folder.levels) {
     ++number;
-    if (const std::string lesson = level.Field("lesson"); !lesson.empty()) table += fmt::format("{}\t{}\n", number, lesson);
+    if (const std::string lesson = level.Field("lesson"); !lesson.empty())
+      table += fmt::format("{}\t{}\n", number, lesson);
   }
   return table;
 }

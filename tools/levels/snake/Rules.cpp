@@ -129,7 +129,9 @@ class Rules::Turn {
   }
 
   bool CheckTriggers() {
-    const auto pressed = [&](Spot spot) { return At(spot) == Trigger && (m_Snake.Has(spot) || HasBlock(m_State, spot)); };
+    const auto pressed = [&](Spot spot) {
+      return At(spot) == Trigger && (m_Snake.Has(spot) || HasBlock(m_State, spot));
+    };
     return m_State.bombs.count == 0 || std::ranges::none_of(m_Rules.m_Triggers, pressed) || Blast();
   }
 
@@ -198,7 +200,9 @@ class Rules::Turn {
   }
 
   bool FrontIsOutside(int step) const {
-    const auto progress = [step](Spot piece) { return std::abs(step) == 1 ? piece % kRow * step : piece / kRow * step; };
+    const auto progress = [step](Spot piece) {
+      return std::abs(step) == 1 ? piece % kRow * step : piece / kRow * step;
+    };
     const Cell front = CellOf(*std::ranges::max_element(m_Snake, {}, progress));
     return std::abs(front.x) > kPlayArea.x || std::abs(front.y) > kPlayArea.y;
   }

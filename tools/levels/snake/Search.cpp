@@ -29,7 +29,7 @@ constexpr double kPerIslet = -2.5;
 constexpr double kPerBlockOnSnake = -7;
 constexpr double kPerTrapInARow = 1;
 constexpr size_t kLargestIslet = 3;
-constexpr int kPatience = 9;        // Moves without a twist before they count as dull.
+constexpr int kPatience = 9;         // Moves without a twist before they count as dull.
 constexpr int kTellingShortcut = 5;  // Moves that an obstacle must cost to be more than slight.
 constexpr int kRoomyEnough = 2'000;  // States beyond which more earn nothing.
 
@@ -162,7 +162,8 @@ double ScorePace(const std::vector<Step>& steps) {
 int CountUnusedTools(const Drawing& drawing, const Rules& rules, const std::vector<Step>& steps) {
   const auto never = [&](auto happened) { return std::ranges::none_of(steps, happened); };
   int unused = Shows(drawing, "B") && never([](const Step& step) { return step.happenings.blasted; });
-  for (Spot stone : rules.Start().stones) unused += never([&](const Step& step) { return !step.after.stones.Has(stone); });
+  for (Spot stone : rules.Start().stones)
+    unused += never([&](const Step& step) { return !step.after.stones.Has(stone); });
   const auto flights = std::ranges::count_if(steps, [](const Step& step) { return step.happenings.cellsFlown > 1; });
   return unused + static_cast<int>(CellsOf(drawing, "P").size() - flights);
 }
