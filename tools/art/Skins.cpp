@@ -10,17 +10,20 @@ namespace Art {
 namespace {
 
 constexpr double kBodySize = 52;
-constexpr double kTailSize = 72;
-constexpr double kHeadSize = 108;
+constexpr double kTailSize = 80;
+constexpr double kHeadSize = 120;
 constexpr double kIconSize = 150;
 constexpr double kHalfCell = kCell / 2;
 constexpr double kQuarterCircle = kHalfCell * std::numbers::pi / 2;
 
 const Spine kTail{.start = -kHalfCell, .bends = {{kCell}}, .tail = kCell};
 const Spine kNeck{.start = -kHalfCell, .bends = {{kHalfCell}}};
-// Tail in the air, belly on the ground, neck raised.
-const Spine kPortrait{
-    .start = {-80, 12}, .degrees = 80, .bends = {{50, -80}, {44}, {62, -130}, {26, 50}}, .cells = 4, .tail = 80};
+// Sitting up in an S, with the tail in the air.
+const Spine kPortrait{.start = {-87, 48},
+                      .degrees = 65,
+                      .bends = {{56, -65}, {80}, {69, -180}, {30}, {46, 110}},
+                      .cells = 6,
+                      .tail = 90};
 
 // A turn that enters through a side of the cell, counted clockwise from the top.
 Spine Turn(int side, double degrees) {
@@ -56,7 +59,9 @@ void DrawSkin(const Sketchbook& book, const Section& skin, Files& files) {
     files[atlas + name + ".svg"] = posed(spine).Picture("body", kBodySize, kBodySize);
   }
   files[atlas + "tail.svg"] = posed(kTail).Picture("tail", kTailSize, kTailSize);
-  files["Sprites/shop/" + skin.name + ".svg"] = posed(kPortrait).Picture("portrait", kIconSize, kIconSize);
+
+  const Pattern bold(book, painter.With("line", "$portrait_line"));
+  files["Sprites/shop/" + skin.name + ".svg"] = painter.With("body", bold.Draw(kPortrait)).Picture("portrait", kIconSize, kIconSize);
 
   const Painter neck = posed(kNeck);
   std::string head = "Head\n  +SnakeBody\n  Picture at=0.23,0.23\n";

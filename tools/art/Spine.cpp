@@ -9,8 +9,8 @@ namespace {
 
 constexpr double kStep = 0.5;
 constexpr double kTolerance = 0.04;
-constexpr double kTipLength = 6;
-constexpr double kTipWidth = 0.22;
+constexpr double kTipLength = 5;
+constexpr double kTipWidth = 0.14;
 constexpr Point kClockwise{0, 1};
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
@@ -18,7 +18,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 // The share of the full width that is left at `along`: a plump cone with a round end.
 double Taper(double along, double tail) {
   if (along >= tail) return 1;
-  const double cone = std::lerp(1.0, kTipWidth, std::pow(1 - along / tail, 1.8));
+  const double cone = std::lerp(kTipWidth, 1.0, std::sin(along / tail * std::numbers::pi / 2));
   const double intoTip = std::clamp(1 - along / kTipLength, 0.0, 1.0);
   return cone * std::sqrt(1 - intoTip * intoTip);
 }
