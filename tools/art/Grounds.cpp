@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMasks = 256;
 constexpr int kVariants = 3;
-constexpr double kMargin = 12;  // Room for what grows over the cell's edge.
+constexpr double kMargin = 13;  // Room for what grows over the cell's edge.
 constexpr double kOverlap = 0.7;
 constexpr double kSideShade = 3.5;
 constexpr double kCapDepth = 11;

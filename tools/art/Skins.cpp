@@ -19,11 +19,8 @@ constexpr double kQuarterCircle = kHalfCell * std::numbers::pi / 2;
 const Spine kTail{.start = -kHalfCell, .bends = {{kCell}}, .tail = kCell};
 const Spine kNeck{.start = -kHalfCell, .bends = {{kHalfCell}}};
 // Sitting up in an S, with the tail in the air.
-const Spine kPortrait{.start = {-87, 48},
-                      .degrees = 65,
-                      .bends = {{56, -65}, {80}, {69, -180}, {30}, {46, 110}},
-                      .cells = 6,
-                      .tail = 90};
+const Spine kPortrait{
+    .start = {-87, 48}, .degrees = 65, .bends = {{56, -65}, {80}, {69, -180}, {30}, {46, 110}}, .cells = 6, .tail = 90};
 
 // A turn that enters through a side of the cell, counted clockwise from the top.
 Spine Turn(int side, double degrees) {
@@ -61,7 +58,8 @@ void DrawSkin(const Sketchbook& book, const Section& skin, Files& files) {
   files[atlas + "tail.svg"] = posed(kTail).Picture("tail", kTailSize, kTailSize);
 
   const Pattern bold(book, painter.With("line", "$portrait_line"));
-  files["Sprites/shop/" + skin.name + ".svg"] = painter.With("body", bold.Draw(kPortrait)).Picture("portrait", kIconSize, kIconSize);
+  files["Sprites/shop/" + skin.name + ".svg"] =
+      painter.With("body", bold.Draw(kPortrait)).Picture("portrait", kIconSize, kIconSize);
 
   const Painter neck = posed(kNeck);
   std::string head = "Head\n  +SnakeBody\n  Picture at=0.23,0.23\n";

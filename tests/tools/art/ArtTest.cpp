@@ -67,8 +67,8 @@ TEST(ArtTest, LevelsAwardExactlyTheRewardSkins) {
 TEST(ArtTest, BodyPicturesRunSquarelyFromTheFollowersSideToTheLeaders) {
   const Point top{0, -1}, right{1, 0}, bottom{0, 1}, left{-1, 0};
   const std::tuple<std::string, Point, Point> cases[] = {
-      {"body", left, right},    {"body_1", top, right},     {"body_2", right, bottom},
-      {"body_3", bottom, left}, {"body_4", left, top},      {"body_21", right, top},
+      {"body", left, right},      {"body_1", top, right},    {"body_2", right, bottom},
+      {"body_3", bottom, left},   {"body_4", left, top},     {"body_21", right, top},
       {"body_22", bottom, right}, {"body_23", left, bottom}, {"body_24", top, left}};
   const Point flank{0, kHalfWidth};
   for (const auto& [name, follower, leader] : cases) {
