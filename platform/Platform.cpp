@@ -1,0 +1,11 @@
+#include "platform/Platform.h"
+
+#include "platform/scene/Template.h"
+
+namespace Tovane {
+
+void RegisterPlatformClasses() {
+  RegisterAssetKind(".tpl", [](AssetFile file) { return std::make_shared<Template>(file.bytes, file.file); });
+}
+
+}  // namespace Tovane

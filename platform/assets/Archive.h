@@ -1,0 +1,30 @@
+// A read-only set of named files: a zip, or a folder on disk. Any thread may read from one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tovane {
+
+class Archive {
+ public:
+  // Each throws DataError when there is nothing of the kind to open.
+  static std::shared_ptr<Archive> OpenFolder(const std::string& path);
+  static std::shared_ptr<Archive> OpenZip(const std::string& path);
+  static std::shared_ptr<Archive> OpenZipInMemory(std::string bytes);
+
+  virtual ~Archive() = default;
+
+  // The files' names, with "/" between folders.
+  const std::vector<std::string>& Entries() const { return m_Entries; }
+
+  // Nothing when there is no entry of exactly that name. Throws DataError when it is damaged.
+  virtual std::optional<std::string> Read(const std::string& entry) const = 0;
+
+ protected:
+  std::vector<std::string> m_Entries;
+};
+
+}  // namespace Tovane

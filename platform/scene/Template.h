@@ -1,0 +1,27 @@
+// A tree of nodes read from a .tpl file (docs/templates.md). It stands outside the scene, asleep, and is copied in.
+#pragma once
+
+#include "platform/assets/AssetStore.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/TemplateParser.h"
+
+namespace Tovane {
+
+class Template : public Asset {
+ public:
+  // Throws DataError with the file and the line of whatever is malformed, unknown, missing or left unbound.
+  explicit Template(std::string_view text, const std::string& file = "template");
+
+  Node& Instantiate(Node* parent = nullptr) const { return m_Root->Clone(parent); }
+
+  const Node& Root() const { return *m_Root; }
+  const NodeOutline& Outline() const { return m_Outline; }
+
+ private:
+  NodeOutline m_Outline;
+  std::unique_ptr<Node> m_Root;
+};
+
+using TemplatePtr = AssetPtr<Template>;
+
+}  // namespace Tovane

@@ -1,0 +1,109 @@
+#include "tests/support/EngineTest.h"
+
+#include <fstream>
+
+#include "platform/Platform.h"
+#include "platform/scene/Template.h"
+
+namespace Tovane {
+
+namespace fs = std::filesystem;
+
+void PrintTo(const Value& value, std::ostream* out) { *out << value.ToString(); }
+void PrintTo(const Vec2& vector, std::ostream* out) { *out << "(" << vector.x << ", " << vector.y << ")"; }
+void PrintTo(const Vec3& vector, std::ostream* out) { PrintTo(Value(vector), out); }
+void PrintTo(const Vec3Int& cell, std::ostream* out) { PrintTo(cell.ToVec3(), out); }
+
+EngineTest::EngineTest() {
+  std::string pattern = fs::temp_directory_path() / "brindlecote-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
+  m_Scratch = pattern;
+
+  PlatformLog::Redirect([this](PlatformLog::Severity severity, std::string_view line) {
+    const std::lock_guard lock(m_LogLock);
+    m_Log.emplace_back(severity, line);
+    if (severity == PlatformLog::Severity::Exception) m_Exceptions.emplace_back(line);
+  });
+  StartEngine();
+}
+
+// The run ends here, while the members of the fixtures that derive from this one still exist.
+void EngineTest::TearDown() {
+  Scene::Shutdown();
+  EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+  if (!HasFailure()) return;
+  for (const std::string& line : LoggedErrors()) std::cerr << "logged: " << line << "\n";
+}
+
+EngineTest::~EngineTest() {
+  Scene::Shutdown();
+  PlatformLog::Redirect(nullptr);
+  std::error_code ignored;
+  fs::remove_all(m_Scratch, ignored);
+}
+
+void EngineTest::StartEngine() { RegisterPlatformClasses(); }
+
+void EngineTest::RestartEngine() {
+  Scene::Shutdown();
+  StartEngine();
+}
+
+void EngineTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Scene::Current().settle();
+    Scene::Current().RunFrame(Clock::kFrameSeconds);
+  }
+}
+
+void EngineTest::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / Clock::kFrameSeconds))); }
+
+bool EngineTest::StepUntil(const std::function<bool()>& done, double patience) {
+  const double deadline = Clock::RealTime() + patience;
+  while (!done()) {
+    if (Clock::RealTime() >= deadline) return false;
+    Step();
+  }
+  return true;
+}
+
+std::string EngineTest::WriteScratchFile(const std::string& name, std::string_view bytes) {
+  const fs::path path = m_Scratch / name;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+void EngineTest::AddResource(const std::string& file, std::string_view bytes) {
+  WriteScratchFile("test-resources/" + file, bytes);
+  Resources().Mount(Archive::OpenFolder(m_Scratch / "test-resources"));
+}
+
+Node& EngineTest::Build(std::string_view templateText, Node* parent) {
+  return Template(templateText).Instantiate(parent);
+}
+
+std::vector<std::string> EngineTest::LogLines(PlatformLog::Severity atLeast) const {
+  const std::lock_guard lock(m_LogLock);
+  std::vector<std::string> lines;
+  for (const auto& [severity, line] : m_Log) {
+    if (severity >= atLeast) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool EngineTest::Logged(std::string_view fragment) const {
+  return std::ranges::any_of(LogLines(), [&](const std::string& line) { return line.find(fragment) != line.npos; });
+}
+
+void EngineTest::ClearLog() {
+  const std::lock_guard lock(m_LogLock);
+  m_Log.clear();
+}
+
+std::vector<std::string> EngineTest::TakeExceptions() {
+  const std::lock_guard lock(m_LogLock);
+  return std::exchange(m_Exceptions, {});
+}
+
+}  // namespace Tovane
