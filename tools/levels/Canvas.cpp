@@ -48,6 +48,11 @@ Drawing Replaced(Drawing drawing, std::string_view symbols, char replacement) {
   return drawing;
 }
 
+Drawing Erased(Drawing drawing, const std::vector<Cell>& cells) {
+  for (Cell cell : cells) Put(drawing, cell, kBlank);
+  return drawing;
+}
+
 Drawing Mirrored(Drawing drawing) {
   for (std::string& row : drawing) std::ranges::reverse(row);
   return drawing;

@@ -17,6 +17,7 @@ std::vector<Cell> CellsOf(const Drawing& drawing, std::string_view symbols);
 bool Shows(const Drawing& drawing, std::string_view symbols);
 
 Drawing Replaced(Drawing drawing, std::string_view symbols, char replacement = kBlank);
+Drawing Erased(Drawing drawing, const std::vector<Cell>& cells);
 Drawing Mirrored(Drawing drawing);
 Drawing Cropped(const Drawing& drawing);
 Drawing Padded(const Drawing& drawing, int sides, int top);

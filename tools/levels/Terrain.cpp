@@ -21,12 +21,12 @@ Terrain Survey(const Drawing& drawing) {
   return terrain;
 }
 
-std::vector<std::vector<Cell>> Islands(Drawing drawing) {
+std::vector<std::vector<Cell>> Islands(Drawing drawing, char symbol) {
   std::vector<std::vector<Cell>> islands;
-  for (Cell first : CellsOf(drawing, {&kWall, 1})) {
+  for (Cell first : CellsOf(drawing, {&symbol, 1})) {
     std::vector<Cell> island;
     const auto claim = [&](Cell cell) {
-      if (SymbolAt(drawing, cell) != kWall) return;
+      if (SymbolAt(drawing, cell) != symbol) return;
       Put(drawing, cell, kBlank);
       island.push_back(cell);
     };

@@ -16,7 +16,7 @@ struct Terrain {
 
 Terrain Survey(const Drawing& drawing);
 
-// The walls, in groups that are joined side to side.
-std::vector<std::vector<Cell>> Islands(Drawing drawing);
+// The cells that show a symbol, in groups that are joined side to side.
+std::vector<std::vector<Cell>> Islands(Drawing drawing, char symbol = kWall);
 
 }  // namespace Brindlecote::Levels

@@ -59,6 +59,7 @@ void AddCommands(CLI::App& app, Arguments& arguments) {
   solve->add_flag("--steps", arguments.steps, "Draw the board after every move");
   search->add_option("--objects", arguments.wish.objects, "The symbols to place, such as AAS^^");
   search->add_option("--moves", arguments.wish.moves, "The length of solution to aim for");
+  search->add_option("--length", arguments.wish.length, "The snake's length")->check(CLI::Range(2, 6));
   search->add_option("--rounds", arguments.wish.rounds, "How many changes to try");
   search->add_option("--seed", arguments.wish.seed, "Another seed finds another level");
 }

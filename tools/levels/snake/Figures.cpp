@@ -29,8 +29,8 @@ std::optional<std::string> FindMisplacement(const Drawing& drawing, const Rules&
   if (rules.Start().snake.count < 2) return "the snake has no body";
   if (CellsOf(drawing, "E").size() != 1) return "it needs exactly one exit";
   if (Shows(drawing, "B") != Shows(drawing, "T")) return "bombs and triggers come together";
-  for (Cell cell : CellsOf(drawing, "T^")) {
-    if (SymbolAt(drawing, cell + StepOf('D')) != SymbolOf(Kind::Wall)) return "a trigger or trap is not on a wall";
+  for (Cell cell : CellsOf(drawing, "T")) {
+    if (SymbolAt(drawing, cell + StepOf('D')) != SymbolOf(Kind::Wall)) return "a trigger is not on a wall";
   }
   return std::nullopt;
 }

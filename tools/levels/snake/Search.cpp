@@ -10,7 +10,7 @@ namespace Brindlecote::Levels::Snake {
 namespace {
 
 constexpr std::string_view kObjects = "EAS^*%PBT";
-constexpr std::string_view kGrounded = "S^BT";  // These are put down on whatever lies below.
+constexpr std::string_view kGrounded = "SBT";  // These are put down on whatever lies below.
 constexpr int kStateLimit = 5'000;              // Roomier levels are slow to search, and vague to play.
 constexpr int kMostScatterings = 20'000;
 
@@ -25,6 +25,7 @@ constexpr double kPerIdleObject = -8;
 constexpr double kPerSlightObject = -3;
 constexpr double kPerCorner = -0.3;
 constexpr double kPerChangedWall = -1.7;
+constexpr double kPerUnusedLedge = -0.7;
 constexpr double kPerIslet = -2.5;
 constexpr double kPerBlockOnSnake = -7;
 constexpr double kPerTrapInARow = 1;
@@ -35,7 +36,7 @@ constexpr int kRoomyEnough = 2'000;  // States beyond which more earn nothing.
 
 class Mutator {
  public:
-  explicit Mutator(Dice& dice) : m_Dice(dice) {}
+  Mutator(Dice& dice, int snakeLength) : m_Dice(dice), m_SnakeLength(snakeLength) {}
 
   void Scatter(Drawing& drawing, std::string_view objects) {
     PlaceSnake(drawing);
@@ -80,18 +81,17 @@ class Mutator {
   Cell AnyCell(const Drawing& drawing) { return {m_Dice.Below(Width(drawing)), m_Dice.Below(Height(drawing))}; }
   Cell AnyStep() { return StepOf(m_Dice.Pick(kDirections)); }
 
-  // Stretched out, its middle on a wall.
+  // Stretched out, with a wall under its neck.
   void PlaceSnake(Drawing& drawing) {
     Drawing cleared = Replaced(drawing, kSnakeSymbols);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      const Cell middle = Lowered(cleared, AnyCell(cleared));
+      const Cell neck = Lowered(cleared, AnyCell(cleared));
       const int facing = m_Dice.OneIn(2) ? 1 : -1;
-      const Cell head = middle + Cell{facing, 0};
-      const Cell tail = middle + Cell{-facing, 0};
-      if (SymbolAt(cleared, middle + StepOf('D')) != kWall) continue;
-      if (!IsFree(cleared, head) || !IsFree(cleared, middle) || !IsFree(cleared, tail)) continue;
-      Put(cleared, head, SymbolOf(Kind::Head));
-      for (Cell piece : {middle, tail}) Put(cleared, piece, SymbolOf(Kind::Body));
+      std::vector<Cell> snake;
+      for (int piece = 0; piece < m_SnakeLength; ++piece) snake.push_back(neck + Cell{(1 - piece) * facing, 0});
+      if (SymbolAt(cleared, neck + StepOf('D')) != kWall) continue;
+      if (!std::ranges::all_of(snake, [&](Cell piece) { return IsFree(cleared, piece); })) continue;
+      for (Cell piece : snake) Put(cleared, piece, SymbolOf(piece == snake.front() ? Kind::Head : Kind::Body));
       drawing = std::move(cleared);
       return;
     }
@@ -121,6 +121,7 @@ class Mutator {
   }
 
   Dice& m_Dice;
+  int m_SnakeLength;
 };
 
 double ScoreLooks(const Drawing& drawing, const Drawing& sketch) {
@@ -158,6 +159,17 @@ double ScorePace(const std::vector<Step>& steps) {
   return score;
 }
 
+// The places to stand that the solution never comes near: a cave is there to be crawled through.
+int CountUnusedLedges(const Drawing& drawing, const std::vector<Step>& steps) {
+  return static_cast<int>(std::ranges::count_if(CellsOf(drawing, "#"), [&](Cell wall) {
+    const Cell ledge = wall + StepOf('U');
+    const Cell onBoard = ledge + CentredOrigin(drawing);
+    return SymbolAt(drawing, ledge) == kBlank && std::ranges::none_of(steps, [&](const Step& step) {
+             return std::abs(step.target.x - onBoard.x) + std::abs(step.target.y - onBoard.y) <= 1;
+           });
+  }));
+}
+
 // Stones are there to be moved, bombs to go off and peppers to carry the snake somewhere.
 int CountUnusedTools(const Drawing& drawing, const Rules& rules, const std::vector<Step>& steps) {
   const auto never = [&](auto happened) { return std::ranges::none_of(steps, happened); };
@@ -177,12 +189,12 @@ double ScoreChange(const Drawing& changed, int moves) {
   return difference < kTellingShortcut ? kPerSlightObject : 0;
 }
 
-// The level with each of its objects taken away in turn (the traps all at once), and with walls for crumbling blocks.
+// The level with each of its objects taken away in turn (a row of traps counts as one), and with walls for crumbling blocks.
 std::vector<Drawing> Variants(const Drawing& drawing) {
   std::vector<Drawing> variants;
-  if (Shows(drawing, "^")) variants.push_back(Replaced(drawing, "^"));
+  for (const std::vector<Cell>& traps : Islands(drawing, '^')) variants.push_back(Erased(drawing, traps));
   if (Shows(drawing, "%")) variants.push_back(Replaced(drawing, "%", kWall));
-  for (Cell cell : CellsOf(drawing, "AS*%PBT")) Put(variants.emplace_back(drawing), cell, kBlank);
+  for (Cell cell : CellsOf(drawing, "AS*%PBT")) variants.push_back(Erased(drawing, {cell}));
   return variants;
 }
 
@@ -199,7 +211,7 @@ double Score(const Drawing& drawing, const Drawing& sketch, int wishedMoves, dou
   const int moves = static_cast<int>(steps.size());
   score += std::min(moves, wishedMoves) + kPerMoveOverWish * std::max(0, moves - wishedMoves) + ScorePace(steps) +
            kPerDoublingOfStates * std::log2(std::min(solution.states, kRoomyEnough)) +
-           kPerUnusedTool * CountUnusedTools(drawing, rules, steps);
+           kPerUnusedTool * CountUnusedTools(drawing, rules, steps) + kPerUnusedLedge * CountUnusedLedges(drawing, steps);
   for (const Drawing& variant : Variants(drawing)) {
     if (score < bar) return kWorthless;
     score += ScoreChange(variant, moves);
@@ -211,8 +223,7 @@ double Score(const Drawing& drawing, const Drawing& sketch, int wishedMoves, dou
 Drawing Pruned(Drawing drawing) {
   const std::optional<std::string> moves = Solve(Rules(drawing), kStateLimit).moves;
   for (const std::vector<Cell>& island : Islands(drawing)) {
-    Drawing without = drawing;
-    for (Cell cell : island) Put(without, cell, kBlank);
+    const Drawing without = Erased(drawing, island);
     const Rules rules(without);
     if (!FindMisplacement(without, rules) && Solve(rules, kStateLimit).moves == moves) drawing = without;
   }
@@ -223,7 +234,7 @@ Drawing Pruned(Drawing drawing) {
 
 Candidate Search(const Drawing& sketch, const Wish& wish) {
   Dice dice(wish.seed);
-  Mutator mutator(dice);
+  Mutator mutator(dice, wish.length);
   const Drawing ground = Padded(Replaced(Replaced(sketch, kObjects), kSnakeSymbols), 1, 3);
   const Judge judge = [&](const Drawing& drawing, double bar) { return Score(drawing, ground, wish.moves, bar); };
   const std::string objects = SymbolOf(Kind::Exit) + wish.objects;
