@@ -43,11 +43,13 @@ function(add_tool name)
   add_dependencies(programs ${name})
 endfunction()
 
-# generate_data(TOOL FOLDER)
-# Runs `TOOL export data/FOLDER generated/FOLDER` whenever either changes. What the tool writes there is laid out like
+# generate_data(TOOL FOLDER [OTHER_FOLDER_IT_READS...])
+# Runs `TOOL export data/FOLDER generated/FOLDER` whenever one of them changes. What the tool writes there is laid out like
 # data/ itself (resources/, bundles/, tables/) and is packed along with it.
 function(generate_data tool folder)
-  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/${folder}/*)
+  set(patterns ${folder} ${ARGN})
+  list(TRANSFORM patterns REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/data/\\1/*")
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
   set(output ${CMAKE_BINARY_DIR}/generated/${folder})
   add_custom_command(
     OUTPUT ${output}.stamp

@@ -4,6 +4,7 @@
 
 #include "tools/art/Grounds.h"
 #include "tools/art/Skins.h"
+#include "tools/art/Tips.h"
 
 namespace Art {
 namespace {
@@ -32,6 +33,7 @@ Files DrawAll(const Sketchbook& book) {
   for (const auto& [id, skin] : book.All("skin")) DrawSkin(book, skin, files);
   for (const auto& [id, ground] : book.All("ground")) DrawGround(book, ground, files);
   for (const auto& [id, background] : book.All("background")) DrawBackground(book, background, files);
+  for (const auto& [name, tip] : book.All("tip")) DrawTip(book, tip, files);
   return files;
 }
 

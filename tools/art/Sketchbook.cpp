@@ -1,5 +1,7 @@
 #include "tools/art/Sketchbook.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -7,17 +9,39 @@
 #include <sstream>
 
 namespace Art {
+namespace {
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error(path.string() + ": cannot be read");
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
 
 Sketchbook Sketchbook::Load(const std::filesystem::path& folder) {
   using Files = std::filesystem::recursive_directory_iterator;
   Sketchbook book;
   for (const std::filesystem::path& path : std::set<std::filesystem::path>(Files(folder), Files())) {
-    if (path.extension() != ".art") continue;
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error(path.string() + ": cannot be read");
-    book.Read(path.string(), {std::istreambuf_iterator<char>(file), {}});
+    if (path.extension() == ".art") book.Read(path.string(), Contents(path));
   }
+  for (const char* pictures : {"Board", "Fx"}) book.Borrow(folder / "../resources/Sprites" / pictures);
   return book;
+}
+
+void Sketchbook::Borrow(const std::filesystem::path& folder) {
+  for (const std::filesystem::path& path : std::filesystem::directory_iterator(folder)) {
+    const std::string svg = Contents(path);
+    const Line heading{path.string() + ":1", "part " + (folder.filename() / path.stem()).string()};
+    const auto half = [&](const std::string& attribute) {
+      const size_t start = svg.find('"', svg.find(" " + attribute + "=")) + 1;
+      return ToNumber(svg.substr(start, svg.find('"', start) - start), heading) / 2;
+    };
+    const size_t inside = svg.find('>') + 1;
+    const std::string shapes = svg.substr(inside, svg.rfind("</svg>") - inside);
+    const std::string centred = fmt::format("<g transform=\"translate({} {})\">{}</g>", -half("width"), -half("height"), shapes);
+    Open(heading).lines.push_back({heading.place, centred});
+  }
 }
 
 void Sketchbook::Read(const std::string& fileName, const std::string& text) {

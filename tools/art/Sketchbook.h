@@ -38,9 +38,11 @@ class Sketchbook {
 
  private:
   Section& Open(const Line& heading);
+  // Makes a part of each finished picture in the folder, centred on the origin and named like "Board/apple".
+  void Borrow(const std::filesystem::path& folder);
 
   std::map<std::string, Sections> m_Kinds{{"defaults", {}}, {"part", {}},   {"pattern", {}},
-                                          {"skin", {}},     {"ground", {}}, {"background", {}}};
+                                          {"skin", {}},     {"ground", {}}, {"background", {}}, {"tip", {}}};
 };
 
 std::vector<std::string> Words(const std::string& text);

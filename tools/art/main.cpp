@@ -1,4 +1,4 @@
-// art: draws the snake skins, wall tiles and backgrounds that data/art describes.
+// art: draws the snake skins, wall tiles, backgrounds and hint pictures that data/art describes.
 #include <iostream>
 
 #include "tools/art/Gallery.h"

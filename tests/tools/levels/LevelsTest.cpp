@@ -34,6 +34,14 @@ TEST(ShippedLevelsTest, EachLanguageGetsTheFolderThatItsHintPicturesAreFor) {
   }
 }
 
+TEST(ShippedLevelsTest, EveryLessonHasItsHintPicture) {
+  const std::string tips = ReadFile("data/art/tips.art");
+  for (const Entry& level : ReadLevelSet("data/levels").numbered) {
+    const std::string lesson = level.Field("lesson");
+    EXPECT_TRUE(lesson.empty() || tips.find("\ntip " + lesson + "\n") != tips.npos) << level.place;
+  }
+}
+
 TEST(CheckTest, FindsWhatIsWrongWithALevel) {
   const struct {
     std::string rows, solution, problem;
