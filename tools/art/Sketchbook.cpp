@@ -39,7 +39,8 @@ void Sketchbook::Borrow(const std::filesystem::path& folder) {
     };
     const size_t inside = svg.find('>') + 1;
     const std::string shapes = svg.substr(inside, svg.rfind("</svg>") - inside);
-    const std::string centred = fmt::format("<g transform=\"translate({} {})\">{}</g>", -half("width"), -half("height"), shapes);
+    const std::string centred =
+        fmt::format("<g transform=\"translate({} {})\">{}</g>", -half("width"), -half("height"), shapes);
     Open(heading).lines.push_back({heading.place, centred});
   }
 }

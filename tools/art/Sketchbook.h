@@ -41,8 +41,8 @@ class Sketchbook {
   // Makes a part of each finished picture in the folder, centred on the origin and named like "Board/apple".
   void Borrow(const std::filesystem::path& folder);
 
-  std::map<std::string, Sections> m_Kinds{{"defaults", {}}, {"part", {}},   {"pattern", {}},
-                                          {"skin", {}},     {"ground", {}}, {"background", {}}, {"tip", {}}};
+  std::map<std::string, Sections> m_Kinds{{"defaults", {}}, {"part", {}},       {"pattern", {}}, {"skin", {}},
+                                          {"ground", {}},   {"background", {}}, {"tip", {}}};
 };
 
 std::vector<std::string> Words(const std::string& text);

@@ -28,7 +28,9 @@ std::string At(Cell cell, const std::string& svg, const std::string& turn = "") 
 
 int MaskOf(Cell wall, const std::vector<Cell>& walls) {
   const auto bit = [&](Cell step, int value) { return std::ranges::count(walls, wall + step) > 0 ? value : 0; };
-  const auto corner = [&](Cell step, int value) { return bit({step.x, 0}, 1) && bit({0, step.y}, 1) ? bit(step, value) : 0; };
+  const auto corner = [&](Cell step, int value) {
+    return bit({step.x, 0}, 1) && bit({0, step.y}, 1) ? bit(step, value) : 0;
+  };
   return bit({0, 1}, North) | bit({1, 0}, East) | bit({0, -1}, South) | bit({-1, 0}, West) | corner({1, 1}, NorthEast) |
          corner({1, -1}, SouthEast) | corner({-1, -1}, SouthWest) | corner({-1, 1}, NorthWest);
 }
@@ -37,8 +39,11 @@ int MaskOf(Cell wall, const std::vector<Cell>& walls) {
 Spine SpineThrough(const std::vector<Cell>& snake) {
   const auto onward = [&](size_t piece) { return Centre(snake[piece - 1]) - Centre(snake[piece]); };
   const size_t tail = snake.size() - 1;
-  Spine spine{.start = Centre(snake[tail]) - onward(tail) / 2.0, .degrees = Degrees(onward(tail)), .bends = {{kCell}},
-              .cells = static_cast<int>(snake.size()), .tail = kCell};
+  Spine spine{.start = Centre(snake[tail]) - onward(tail) / 2.0,
+              .degrees = Degrees(onward(tail)),
+              .bends = {{kCell}},
+              .cells = static_cast<int>(snake.size()),
+              .tail = kCell};
   for (size_t piece = tail - 1; piece > 0; --piece) {
     const double turn = Degrees(onward(piece) / onward(piece + 1));
     spine.bends.push_back({turn == 0 ? kCell : kQuarterCircle, turn});

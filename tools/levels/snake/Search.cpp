@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kObjects = "EAS^*%PBT";
 constexpr std::string_view kGrounded = "SBT";  // These are put down on whatever lies below.
-constexpr int kStateLimit = 5'000;              // Roomier levels are slow to search, and vague to play.
+constexpr int kStateLimit = 5'000;             // Roomier levels are slow to search, and vague to play.
 constexpr int kMostScatterings = 20'000;
 
 // What a level is worth, in moves of solution.
@@ -189,7 +189,8 @@ double ScoreChange(const Drawing& changed, int moves) {
   return difference < kTellingShortcut ? kPerSlightObject : 0;
 }
 
-// The level with each of its objects taken away in turn (a row of traps counts as one), and with walls for crumbling blocks.
+// The level with each of its objects taken away in turn (a row of traps counts as one), and with walls for crumbling
+// blocks.
 std::vector<Drawing> Variants(const Drawing& drawing) {
   std::vector<Drawing> variants;
   for (const std::vector<Cell>& traps : Islands(drawing, '^')) variants.push_back(Erased(drawing, traps));
@@ -211,7 +212,8 @@ double Score(const Drawing& drawing, const Drawing& sketch, int wishedMoves, dou
   const int moves = static_cast<int>(steps.size());
   score += std::min(moves, wishedMoves) + kPerMoveOverWish * std::max(0, moves - wishedMoves) + ScorePace(steps) +
            kPerDoublingOfStates * std::log2(std::min(solution.states, kRoomyEnough)) +
-           kPerUnusedTool * CountUnusedTools(drawing, rules, steps) + kPerUnusedLedge * CountUnusedLedges(drawing, steps);
+           kPerUnusedTool * CountUnusedTools(drawing, rules, steps) +
+           kPerUnusedLedge * CountUnusedLedges(drawing, steps);
   for (const Drawing& variant : Variants(drawing)) {
     if (score < bar) return kWorthless;
     score += ScoreChange(variant, moves);
