@@ -1,0 +1,25 @@
+// What tweens and the animator can change on a node besides its placement. The behaviours that draw implement these.
+#pragma once
+
+#include "platform/assets/Asset.h"
+
+namespace Tovane {
+
+class Fadable {
+ public:
+  virtual float Alpha() const = 0;
+  virtual void SetAlpha(float alpha) = 0;
+
+ protected:
+  ~Fadable() = default;
+};
+
+class ShowsSprite {
+ public:
+  virtual void ShowSprite(const AssetPtr<>& sprite) = 0;
+
+ protected:
+  ~ShowsSprite() = default;
+};
+
+}  // namespace Tovane
