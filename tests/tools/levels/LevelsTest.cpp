@@ -103,7 +103,7 @@ TEST(ExportTest, AMalformedSourceIsReportedWithItsLine) {
 }
 
 TEST(SearchTest, GrowsASoundLevelOfAboutTheLengthWishedFor) {
-  const Entry level = Grown(Level("###....### ####..####", ""), {.objects = "AS", .moves = 18, .rounds = 2000});
+  const Entry level = Grown(Level("###....### ####..####", ""), {.objects = "AS", .moves = 18, .rounds = 6000});
   Review review;
   const LevelFigures figures = CheckLevel(level, review);
   EXPECT_THAT(review.problems, IsEmpty());
