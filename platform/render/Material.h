@@ -1,0 +1,35 @@
+// A bag of named properties, and one of the built-in ways to draw that reads them (docs/drawing.md).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/assets/AssetStore.h"
+
+namespace Tovane {
+
+NAMED_ENUM(Shader, Default, Additive, Grey, Spotlight, Sweep, Wipe);
+
+// By the member's name, or by "UI/UIClipImage" (the spotlight) and "UIBlinkImage" (the sweep).
+std::optional<Shader> FindShader(std::string_view name);
+
+// A value: whoever holds one has a copy of its own. As an asset it is a .mat file of JSON.
+class Material : public Asset {
+ public:
+  Material(Shader shader = Shader::Default) : m_Shader(shader) {}
+
+  void Describe(Fields& fields) { FIELDS(m_Shader, m_Properties); }
+
+  Shader GetShader() const { return m_Shader; }
+  void SetShader(Shader shader) { m_Shader = shader; }
+
+  // A number, a vector or a SpritePtr. Null when it was never set.
+  const Value& Get(std::string_view property) const { return m_Properties[property]; }
+  void Set(std::string_view property, Value value) { m_Properties.Set(property, std::move(value)); }
+
+ private:
+  Shader m_Shader;
+  ValueMap m_Properties;
+};
+
+}  // namespace Tovane

@@ -1,0 +1,41 @@
+// Whatever can be turned into pixels at any size: a sprite or a laid-out text. A picture never changes.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Bitmap.h"
+
+namespace Tovane {
+
+// Interface units to a world unit.
+inline constexpr float kUnitsPerWorldUnit = 100;
+
+// The edges of a nine-slice picture that keep their thickness, in interface units.
+struct Border {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const Border&, const Border&) = default;
+};
+
+class Picture {
+ public:
+  virtual ~Picture() = default;
+
+  // In interface units.
+  Vec2 Size() const { return m_Size; }
+  const Border& GetBorder() const { return m_Border; }
+  bool HasBorder() const { return m_Border != Border(); }
+
+  // Follows from the content alone, so a picture that is unloaded and loaded again finds its pixels still cached.
+  uint64_t Fingerprint() const { return m_Fingerprint; }
+
+  virtual Bitmap Rasterize(int width, int height) const = 0;
+
+ protected:
+  Vec2 m_Size;
+  Border m_Border;
+  uint64_t m_Fingerprint = 0;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+}  // namespace Tovane
