@@ -5,6 +5,8 @@
 
 namespace Tovane {
 
+class Node;
+
 class Fadable {
  public:
   virtual float Alpha() const = 0;
@@ -21,5 +23,9 @@ class ShowsSprite {
  protected:
   ~ShowsSprite() = default;
 };
+
+// These two reach the node's own Fadable or, if it has none, those of its descendants.
+float AlphaOf(const Node& node);
+void SetAlphaOf(const Node& node, float alpha);
 
 }  // namespace Tovane
