@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/Folders.h"
 
 namespace Tovane {
 
@@ -42,7 +43,10 @@ EngineTest::~EngineTest() {
   fs::remove_all(m_Scratch, ignored);
 }
 
-void EngineTest::StartEngine() { RegisterPlatformClasses(); }
+void EngineTest::StartEngine() {
+  Folders::SetPersistent(m_Scratch);
+  RegisterPlatformClasses();
+}
 
 void EngineTest::RestartEngine() {
   Scene::Shutdown();

@@ -1,4 +1,5 @@
-// The base of every test that needs the engine: a fresh run on the stepped clock, a scratch folder and the log.
+// The base of every test that needs the engine: a fresh run on the stepped clock, the log, and a scratch folder that is
+// also the persistent one.
 #pragma once
 
 #include <gmock/gmock.h>

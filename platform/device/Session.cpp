@@ -1,0 +1,50 @@
+#include "platform/device/Session.h"
+
+#include <SDL.h>
+
+#include "platform/base/Global.h"
+#include "platform/base/PlatformLog.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Journal.h"
+
+namespace Tovane::Session {
+namespace {
+
+struct State {
+  bool connected = false;
+  std::string clipboard;
+};
+
+bool HasScheme(const std::string& url, std::string_view scheme) {
+  return url.size() > scheme.size() && ToLower(url).starts_with(scheme);
+}
+
+}  // namespace
+
+void Connect() { Global<State>().connected = true; }
+
+std::string ClipboardText() {
+  if (!Global<State>().connected) return Global<State>().clipboard;
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  return text ? text.get() : "";
+}
+
+void SetClipboardText(const std::string& text) {
+  Global<State>().clipboard = text;
+  if (Global<State>().connected && SDL_SetClipboardText(text.c_str()) != 0) PlatformLog::Warning(SDL_GetError());
+}
+
+bool OpenUrl(const std::string& url) {
+  const bool isWebPage = HasScheme(url, "http://") || HasScheme(url, "https://");
+  const bool isPlain = std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == '\x7f'; });
+  if (!isPlain || !(isWebPage || HasScheme(url, "market://"))) {
+    PlatformLog::Error("Refused to open the address " + url);
+    return false;
+  }
+  Journal::Record("Application", "OpenURL", {url});
+  // No desktop has a program for a phone's store, so a market address ends in the journal.
+  if (isWebPage && Global<State>().connected && SDL_OpenURL(url.c_str()) != 0) PlatformLog::Warning(SDL_GetError());
+  return true;
+}
+
+}  // namespace Tovane::Session
