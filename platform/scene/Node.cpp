@@ -134,14 +134,16 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
   const float rotation = Rotation();
   const Vec3 scale = WorldScale();
   adopter.Adopt(Detach());
-  if (keepWorldPlacement) {
-    const auto undo = [](float wanted, float inherited) { return inherited != 0 ? wanted / inherited : wanted; };
-    const Vec3 inherited = adopter.WorldScale();
-    SetLocalScale({undo(scale.x, inherited.x), undo(scale.y, inherited.y), undo(scale.z, inherited.z)});
-    SetRotation(rotation);
-    SetPosition(position);
-  }
+  if (keepWorldPlacement) SetWorldPlacement(position, rotation, scale);
   RefreshActivity();
+}
+
+void Node::SetWorldPlacement(Vec3 position, float degrees, Vec3 scale) {
+  const auto undo = [](float wanted, float inherited) { return inherited != 0 ? wanted / inherited : wanted; };
+  const Vec3 inherited = m_Parent ? m_Parent->WorldScale() : Vec3::All(1);
+  SetLocalScale({undo(scale.x, inherited.x), undo(scale.y, inherited.y), undo(scale.z, inherited.z)});
+  SetRotation(degrees);
+  SetPosition(position);
 }
 
 bool Node::IsWithin(const Node& ancestor) const {

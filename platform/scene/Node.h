@@ -163,6 +163,7 @@ class Node final : public Object {
   float Rotation() const;
   void SetRotation(float degrees) { SetLocalRotation(degrees - Rotation() + LocalRotation()); }
   Vec3 WorldScale() const;
+  void SetWorldPlacement(Vec3 position, float degrees, Vec3 scale);
 
   const Affine& LocalToWorld() const;
   Vec3 ToWorld(Vec3 localPoint) const;

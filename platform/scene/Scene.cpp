@@ -135,6 +135,8 @@ void Scene::Shutdown() {
   Scene& scene = Current();
   scene.stopping.CallGuarded();
   scene.m_Root->SetActive(false);  // Whatever a last hook creates never wakes.
+  scene.FinishDestruction();
+  Retire(scene.m_Root->GetAllInChildren<Behaviour>(true));  // Together, so that the last hooks still find each other.
   scene.m_Root->DestroyChildren();
   scene.FinishDestruction();
   ResetGlobals();
