@@ -1,0 +1,32 @@
+// A module that carries a launch through its start steps, hands over to its finish action and removes itself.
+#pragma once
+
+#include "core/actor/AbstractCom.h"
+#include "core/start/ExecuteNodeContainer.h"
+
+namespace Tovane {
+
+class AbstractStartProcess : public AbstractTetherModule {
+ public:
+  void Append(std::unique_ptr<ExecuteNode> step);
+  void SetFinishListener(Action onFinish) { m_OnProcessFinish = std::move(onFinish); }
+
+  ExecuteNodeContainer& executeContainer() { return m_ExecuteContainer; }
+  float totalSchedule() const { return m_ExecuteContainer.totalSchedule(); }
+
+  void OnComStart() override;
+  void OnFrame() override { m_ExecuteContainer.Update(); }
+
+ protected:
+  // Appends the steps.
+  virtual void InitExechuteContainer() {}
+  virtual void OnAllExecuteNodeEnd();
+
+  void OnComAwake() override { InitExechuteContainer(); }
+
+ private:
+  ExecuteNodeContainer m_ExecuteContainer;
+  Action m_OnProcessFinish;
+};
+
+}  // namespace Tovane
