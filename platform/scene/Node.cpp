@@ -87,8 +87,13 @@ void Node::SetActive(bool active) {
   if (std::exchange(m_ActiveSelf, active) != active) RefreshActivity();
 }
 
+void Node::NotifyParent() {
+  if (m_Parent) ++m_Parent->m_ChildrenRevision;
+}
+
 // The flags of the whole tree change first, so that every hook sees the finished state.
 void Node::RefreshActivity() {
+  NotifyParent();
   std::vector<Behaviour*> affected;
   SpreadActivity(affected);
   for (Behaviour* behaviour : affected) behaviour->Refresh();
@@ -115,6 +120,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  NotifyParent();
   auto& siblings = m_Parent->m_Children;
   const auto place = siblings.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
@@ -165,6 +171,7 @@ int Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
+  NotifyParent();
   const auto from = m_Parent->m_Children.begin() + SiblingIndex();
   const auto to = m_Parent->m_Children.begin() + std::clamp(index, 0, m_Parent->ChildCount() - 1);
   from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);

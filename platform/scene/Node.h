@@ -76,6 +76,9 @@ class Node final : public Object {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(m_Parent->ChildCount() - 1); }
 
+  // Moves on whenever a child comes, goes, changes place in the order, is switched on or off, or is resized.
+  unsigned ChildrenRevision() const { return m_ChildrenRevision; }
+
   // A child, or a path of children: "Frame/Title". Inactive ones count.
   Node* Find(std::string_view path) const;
 
@@ -174,7 +177,7 @@ class Node final : public Object {
   Vec2 AnchoredPosition() const { return m_Placement.position.XY(); }
   void SetAnchoredPosition(Vec2 position) { Place(m_Placement.position, {position, m_Placement.position.z}); }
   Vec2 SizeDelta() const { return m_Placement.sizeDelta; }
-  void SetSizeDelta(Vec2 size) { Place(m_Placement.sizeDelta, size); }
+  void SetSizeDelta(Vec2 size);
   Vec2 Pivot() const { return m_Placement.pivot; }
   void SetPivot(Vec2 pivot) { Place(m_Placement.pivot, pivot); }
   void SetAnchors(Vec2 min, Vec2 max);
@@ -200,6 +203,7 @@ class Node final : public Object {
   Behaviour& Attach(std::unique_ptr<Behaviour> behaviour);
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
+  void NotifyParent();
   void RefreshActivity();
   void SpreadActivity(std::vector<Behaviour*>& affected);
 
@@ -230,6 +234,7 @@ class Node final : public Object {
   Node* m_Parent = nullptr;
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Behaviour>> m_Behaviours;
+  unsigned m_ChildrenRevision = 0;
 
   Placement m_Placement;
   mutable bool m_Stale = true;  // When a node's cached values are stale, so are its descendants'.

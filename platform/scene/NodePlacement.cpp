@@ -3,7 +3,15 @@
 
 namespace Tovane {
 
-void Node::SetPlacement(const Placement& placement) { Place(m_Placement, placement); }
+void Node::SetPlacement(const Placement& placement) {
+  SetSizeDelta(placement.sizeDelta);
+  Place(m_Placement, placement);
+}
+
+void Node::SetSizeDelta(Vec2 size) {
+  if (size != m_Placement.sizeDelta) NotifyParent();
+  Place(m_Placement.sizeDelta, size);
+}
 
 Vec3 Node::LocalPosition() const { return m_Placement.position + AnchorPoint(); }
 void Node::SetLocalPosition(Vec3 position) { Place(m_Placement.position, position - AnchorPoint()); }
