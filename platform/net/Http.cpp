@@ -20,7 +20,7 @@ constexpr const char* kWebProtocols = "http,https";
 
 struct Options {
   Router router;
-  std::chrono::duration<double> patience{5};
+  std::chrono::duration<double> patience{kUsualPatience};
 };
 
 struct CurlDeleter {

@@ -1,0 +1,44 @@
+// What the game and the level service must agree on: two sections of the settings file, and how an upload is signed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/Fields.h"
+
+namespace Tovane {
+
+// The settings file's "services".
+struct ServicesSettings {
+  // HOST:PORT of a level service that runs on its own. Empty for the one inside the game.
+  std::string address;
+
+  // Every level-sharing request carries this query parameter, with the value 1.
+  std::string accessParameter = "KeWb938Pu";
+
+  void Describe(Fields& fields) { FIELDS(address, accessParameter); }
+};
+
+// The settings file's "storage". Never log it.
+struct StorageSettings {
+  std::string address = "http://storage.localhost/";
+  std::string bucket = "levels";
+  std::string publicKey, privateKey;
+
+  void Describe(Fields& fields) { FIELDS(address, bucket, publicKey, privateKey); }
+
+  bool HasKeys() const { return !publicKey.empty() && !privateKey.empty(); }
+
+  // Objects lie in the application's folder.
+  std::string AddressOf(std::string_view objectName) const;
+
+  // The "Authorization" header for a PUT of that object.
+  std::string Authorization(std::string_view objectName) const;
+
+  static constexpr char kContentType[] = "application/json";
+};
+
+// Checks both sections; see Settings::Check.
+void CheckServiceSettings();
+
+}  // namespace Tovane
