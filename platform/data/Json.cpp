@@ -103,7 +103,14 @@ Value ParseJson(std::string_view text) {
   return builder.TakeResult();
 }
 
-bool IsValidJson(std::string_view text) { return Json::accept(text); }
+bool IsValidJson(std::string_view text) {
+  try {
+    ParseJson(text);
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
+}
 
 std::string WriteJson(const Value& value) {
   using enum Value::Kind;

@@ -1,6 +1,11 @@
 #include "platform/storage/Database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/base/Strings.h"
 
 namespace Tovane {
 namespace {
@@ -30,13 +35,25 @@ Value Cell(sqlite3_stmt* statement, int column) {
   }
 }
 
+bool IsFrozen(const std::string& path) { return access(std::filesystem::path(path).parent_path().c_str(), W_OK) != 0; }
+
+// Even a reader would want to create the write-ahead log, unless it is told that the file cannot change.
+std::string FrozenUri(const std::string& path) {
+  return "file:" + Replace(Replace(Replace(path, "%", "%25"), "?", "%3f"), "#", "%23") + "?immutable=1";
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : m_Path(path), m_Connection(nullptr, &sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path.c_str(), &connection);
+  const bool frozen = IsFrozen(path);
+  const int result =
+      frozen ? sqlite3_open_v2(FrozenUri(path).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+             : sqlite3_open(path.c_str(), &connection);
   m_Connection.reset(connection);
   Check(result);
+  if (frozen) return;
+
   // With a write-ahead log no write waits for the disk, and a power cut costs at most the latest ones. Holding the file
   // alone spares the log its shared-memory index.
   Run("PRAGMA locking_mode = EXCLUSIVE");

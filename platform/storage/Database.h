@@ -18,7 +18,8 @@ struct DamagedDatabase : FileError {
 
 class Database {
  public:
-  // Creates the file when it is missing. A statement that has run outlives the process, however that ends.
+  // Creates the file when it is missing. A statement that has run outlives the process, however that ends. In a
+  // folder that cannot be written, an existing file can still be read.
   explicit Database(const std::string& path);
 
   // Runs one statement and gives its rows, by column name. Whole numbers, fractions, texts and null go in and come

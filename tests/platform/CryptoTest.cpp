@@ -13,7 +13,8 @@ TEST(CryptoTest, DigestsMatchThePublishedVectors) {
   EXPECT_TRUE(ToHex(Digest(Hash::Sha256, "abc")).starts_with("BA7816BF8F01CFEA"));
   EXPECT_TRUE(ToHex(Digest(Hash::Sha384, "abc")).starts_with("CB00753F45A35E8B"));
   EXPECT_TRUE(ToHex(Digest(Hash::Sha512, "abc")).starts_with("DDAF35A193617ABA"));
-  EXPECT_EQ(ToHex(Hmac(Hash::Sha1, "Jefe", "what do ya want for nothing?")), "EFFCDF6AE5EB2FA2D27416D5F184DF9C259A7C79");
+  EXPECT_EQ(ToHex(Hmac(Hash::Sha1, "Jefe", "what do ya want for nothing?")),
+            "EFFCDF6AE5EB2FA2D27416D5F184DF9C259A7C79");
   EXPECT_EQ(ToHex(Hmac(Hash::Md5, "", "")), "74E6F7298A9C2D168935F58C001BAD88");
 }
 
@@ -46,7 +47,8 @@ TEST(CryptoTest, TextFormsGoBothWaysAndRefuseGarbage) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(" " + text + "\r\n"), bytes);
   }
-  for (const char* garbage : {"Zg", "Z===", "Zg==Zg==", "Zm9*"}) EXPECT_THROW(FromBase64(garbage), DataError) << garbage;
+  for (const char* garbage : {"Zg", "Z===", "Zg==Zg==", "Zm9*"})
+    EXPECT_THROW(FromBase64(garbage), DataError) << garbage;
   for (const char* garbage : {"A", "0G"}) EXPECT_THROW(FromHex(garbage), DataError) << garbage;
 }
 

@@ -46,8 +46,8 @@ TEST_F(HttpTest, TheThreeOutcomesAreToldApart) {
 
 TEST_F(HttpTest, AStalledRequestFailsByTheEnginesClock) {
   const StalledServer server;
-  for (const auto& [request, seconds] :
-       {std::pair{HttpRequest{.url = server.Url(), .timeout = 15}, 15}, {{.url = server.Url(), .stallTimeout = 7}, 7}}) {
+  for (const auto& [request, seconds] : {std::pair{HttpRequest{.url = server.Url(), .timeout = 15}, 15},
+                                         {{.url = server.Url(), .stallTimeout = 7}, 7}}) {
     const double start = Clock::RealTime();
     EXPECT_EQ(Fetch(request).error, "Request timeout");
     EXPECT_NEAR(Clock::RealTime() - start, seconds, 0.1);
@@ -61,14 +61,15 @@ TEST_F(HttpTest, AnAddressFromOutsideReachesOnlyTheWeb) {
     const std::map<std::string, std::string> targets = {{"/file", file}, {"/loop", "/loop"}, {"/moved", "/large"}};
     return {.status = 302, .headers = {{"Location", targets.at(request.path)}}};
   });
-  for (const HttpRequest& request : std::vector<HttpRequest>{{file},
-                                                             {"gopher://" + server.Address().ToString()},
-                                                             {server.Address().ToString() + "/large"},
-                                                             {""},
-                                                             {.url = server.Url("/file"), .allowFile = true},
-                                                             {server.Url("/loop")},
-                                                             {.url = server.Url("/large"), .headers = {{"A", "b\r\nC: d"}}},
-                                                             {.url = server.Url("/moved"), .largestReply = 1000}}) {
+  for (const HttpRequest& request :
+       std::vector<HttpRequest>{{file},
+                                {"gopher://" + server.Address().ToString()},
+                                {server.Address().ToString() + "/large"},
+                                {""},
+                                {.url = server.Url("/file"), .allowFile = true},
+                                {server.Url("/loop")},
+                                {.url = server.Url("/large"), .headers = {{"A", "b\r\nC: d"}}},
+                                {.url = server.Url("/moved"), .largestReply = 1000}}) {
     const HttpResponse response = Fetch(request);
     EXPECT_TRUE(response.IsNetworkError() && response.body.empty()) << request.url;
   }

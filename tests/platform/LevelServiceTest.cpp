@@ -38,7 +38,8 @@ class LevelServiceTest : public WebTest {
   }
 
   void Play(int id, int won) {
-    Post(":8099/tracking/v1/level/incr_challenge?KeWb938Pu=1", WriteJson(ValueMap{{"level_id", id}, {"is_success", won}}));
+    Post(":8099/tracking/v1/level/incr_challenge?KeWb938Pu=1",
+         WriteJson(ValueMap{{"level_id", id}, {"is_success", won}}));
   }
 
   std::vector<int> List(const std::string& kind, int page = 1, const std::string& uid = "ann") {
@@ -49,7 +50,11 @@ class LevelServiceTest : public WebTest {
   }
 
   int Put(const StorageSettings& storage, const std::string& name, const std::string& body) {
-    return Fetch({storage.AddressOf(name), "PUT", body, "application/json", {{"Authorization", storage.Authorization(name)}}})
+    return Fetch({storage.AddressOf(name),
+                  "PUT",
+                  body,
+                  "application/json",
+                  {{"Authorization", storage.Authorization(name)}}})
         .status;
   }
 };

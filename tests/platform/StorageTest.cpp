@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -49,7 +51,11 @@ TEST_F(StorageTest, AReplacementThatFailsLeavesTheOldFileAndNothingElse) {
   Files::Replace(path, "older and longer");
   Files::Replace(path, std::string("o\0ld", 4));
 
-  EXPECT_THAT([&] { FullDisk(), Files::Replace(path, "new"); }, ThrowsMessage<FileError>(HasSubstr(path)));
+  const auto replaceOnAFullDisk = [&] {
+    const FullDisk full;
+    Files::Replace(path, "new");
+  };
+  EXPECT_THAT(replaceOnAFullDisk, ThrowsMessage<FileError>(HasSubstr(path)));
   EXPECT_EQ(Files::Read(path), std::string("o\0ld", 4));
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch()), {}), 1);
 }
@@ -97,19 +103,34 @@ TEST_F(StorageTest, PreferencesSurviveAKill) {
 
 TEST_F(StorageTest, OnAFullDiskPreferencesLiveInMemoryUntilThereIsRoom) {
   KeyValueStore::SetInt("before", 1);
+  RestartEngine();
   const int whileFull = [] {
     const FullDisk full;
     KeyValueStore::SetInt("during", 1);
     KeyValueStore::SetInt("during", 2);
     Journal::Record("Service", "call");
-    return KeyValueStore::GetInt("during");
+    return KeyValueStore::GetInt("before") + KeyValueStore::GetInt("during");
   }();
-  EXPECT_EQ(whileFull, 2);
+  EXPECT_EQ(whileFull, 3);
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("Preferences are not saved")));
 
   RestartEngine();
   EXPECT_EQ(KeyValueStore::GetInt("before"), 1);
   EXPECT_EQ(KeyValueStore::GetInt("during"), 2);
+}
+
+TEST_F(StorageTest, InAReadOnlyFolderPreferencesAreStillRead) {
+  KeyValueStore::SetInt("stored", 40);
+  RestartEngine();
+  const auto playWithoutRights = [&] {
+    constexpr uid_t kNobody = 65534;
+    if (chmod(Scratch().c_str(), 0555) != 0 || (getuid() == 0 && setuid(kNobody) != 0)) std::abort();
+    KeyValueStore::SetInt("fresh", 2);
+    std::_Exit(KeyValueStore::GetInt("stored") + KeyValueStore::GetInt("fresh"));
+  };
+  EXPECT_EXIT(playWithoutRights(), testing::ExitedWithCode(42), "");
+  fs::permissions(Scratch(), fs::perms::owner_all);
+  EXPECT_FALSE(KeyValueStore::HasKey("fresh"));
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
@@ -175,15 +196,26 @@ TEST_F(DeviceTest, TheIdBelongsToThePersistentFolder) {
 }
 
 TEST_F(DeviceTest, LocalesGiveLanguageNumbers) {
-  for (const auto& [locale, number] : std::vector<std::pair<const char*, int>>{
-           {"ar_EG.UTF-8", 1}, {"en_GB", 10}, {"fi", 13}, {"id_ID", 20}, {"nb_NO", 26}, {"pt_BR.UTF-8", 28},
-           {"sr@latin", 31}, {"vi_VN", 39}, {"zh_CN.UTF-8", 40}, {"zh_HK", 41}, {"fil_PH", 42}, {"C.UTF-8", 42}, {"", 42}}) {
+  for (const auto& [locale, number] : std::vector<std::pair<const char*, int>>{{"ar_EG.UTF-8", 1},
+                                                                               {"en_GB", 10},
+                                                                               {"fi", 13},
+                                                                               {"id_ID", 20},
+                                                                               {"nb_NO", 26},
+                                                                               {"pt_BR.UTF-8", 28},
+                                                                               {"sr@latin", 31},
+                                                                               {"vi_VN", 39},
+                                                                               {"zh_CN.UTF-8", 40},
+                                                                               {"zh_HK", 41},
+                                                                               {"fil_PH", 42},
+                                                                               {"C.UTF-8", 42},
+                                                                               {"", 42}}) {
     EXPECT_EQ(static_cast<int>(Device::LanguageOfLocale(locale)), number) << locale;
   }
 }
 
 TEST_F(DeviceTest, OnlyPlainWebAndStoreAddressesAreOpened) {
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "http://", "http://a b", "http://a\n"}) {
+  for (const char* url :
+       {"file:///etc/passwd", "javascript:alert(1)", "--help", "http://", "http://a b", "http://a\n"}) {
     EXPECT_FALSE(Session::OpenUrl(url)) << url;
   }
   EXPECT_TRUE(Session::OpenUrl("https://example.org/?a=1&b=2"));

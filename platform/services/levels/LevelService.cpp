@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kLongestUid = 128, kLongestAuthor = 64, kLongestUrl = 1024, kLongestName = 200;
 
-constexpr const char* kFirstAuthors[] = {"Bramble", "Pippin", "Clover", "Juniper", "Fennel", "Hazel",
+constexpr const char* kFirstAuthors[] = {"Bramble", "Pippin", "Clover", "Juniper",  "Fennel",  "Hazel",
                                          "Sorrel",  "Tansy",  "Rowan",  "Marigold", "Thistle", "Wren"};
 
 enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, kConflict = 409 };
@@ -173,8 +173,8 @@ HttpServer::Reply LevelService::Call(const Request& request) {
 
 HttpServer::Reply LevelService::Put(const Request& request) {
   const std::string name = FileName(request.path);
-  // Cloud texts share the folder, and each has a '.' in its name. So no upload can pass for one.
-  if (name.find_first_of("/.") != name.npos) Refuse(kBadRequest, "an object's name holds neither '/' nor '.'");
+  // Cloud texts share the folder, and no upload may pass for one.
+  if (!IsPlainName(name) || name.ends_with(".txt")) Refuse(kBadRequest, "that name is kept for cloud texts");
   if (!Crypto::SecretsMatch(request.Header("authorization"), Storage().Authorization(name))) {
     Refuse(kForbidden, "the signature does not match");
   }

@@ -1,10 +1,10 @@
 #include "platform/services/levels/LocalServices.h"
 
+#include "platform/base/Global.h"
 #include "platform/data/Settings.h"
 #include "platform/net/Http.h"
 #include "platform/services/levels/LevelService.h"
 #include "platform/storage/Folders.h"
-#include "platform/base/Global.h"
 
 namespace Tovane::LocalServices {
 namespace {
@@ -17,8 +17,9 @@ StorageSettings ConfiguredStorage() { return Settings::Read<StorageSettings>("st
 // A start that fails is tried again by the next request.
 struct BuiltInService : LevelService {
   BuiltInService()
-      : LevelService({.folder = Folder(), .accessParameter = Services().accessParameter, .storage = ConfiguredStorage()},
-                     Resources()) {}
+      : LevelService(
+            {.folder = Folder(), .accessParameter = Services().accessParameter, .storage = ConfiguredStorage()},
+            Resources()) {}
 };
 
 std::optional<std::string> Route(const std::string& host) {

@@ -14,7 +14,8 @@ std::string StorageSettings::AddressOf(std::string_view objectName) const {
 
 // The two empty lines stand for a content digest and a date, neither of which is sent.
 std::string StorageSettings::Authorization(std::string_view objectName) const {
-  const std::string request = Format("PUT\n\n{0}\n\n/{1}/{2}/{3}", kContentType, bucket, Device::kApplicationId, objectName);
+  const std::string request =
+      Format("PUT\n\n{0}\n\n/{1}/{2}/{3}", kContentType, bucket, Device::kApplicationId, objectName);
   return Format("Tovane {0}:{1}", publicKey, Crypto::ToBase64(Crypto::Hmac(Crypto::Hash::Sha1, privateKey, request)));
 }
 
