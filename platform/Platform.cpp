@@ -4,16 +4,20 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/data/Classes.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderClasses.h"
 #include "platform/scene/Template.h"
+#include "platform/widgets/Widgets.h"
 
 namespace Tovane {
 
 void RegisterPlatformClasses() {
+  Input::Start();  // First, so that all the rest of a frame sees its events.
+  RegisterRenderClasses();
+  RegisterWidgetClasses();
   RegisterAssetKind(".wav", [](AssetFile file) { return std::make_shared<AudioClip>(file.bytes); });
   Classes::Register<AudioSource>();
   RegisterAssetKind(".anim", [](AssetFile file) { return std::make_shared<AnimationSet>(file.bytes, file.file); });
   Classes::Register<Animator>();
-  Input::Start();
   RegisterAssetKind(".tpl", [](AssetFile file) { return std::make_shared<Template>(file.bytes, file.file); });
 }
 

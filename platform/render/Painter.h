@@ -36,6 +36,9 @@ struct Quad {
   Sector sector;                     // And only this.
   std::optional<Color> bottomColor;  // Makes `color` that of the top edge, with a gradient between them.
 
+  // For a picture that joins its neighbours on a grid: the size of the cell at its centre. No seam shows between them.
+  Vec2 cell;
+
   Affine transform;  // From the coordinates of `rect` to the node's.
   const Material* material = nullptr;
   Masking masking = Masking::None;

@@ -2,13 +2,14 @@
 // them under a node of scale 100; they sort against the canvases by their order.
 #pragma once
 
+#include "platform/animation/Animatable.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/render/Painter.h"
 
 namespace Tovane {
 
-class Renderer : public Drawable {
+class Renderer : public Drawable, public Fadable {
  public:
   void Describe(Fields& fields) override { FIELDS(m_Order, m_Color, m_Material, m_Masking); }
   int OrderIn(const DrawScope&) const override { return m_Order; }
@@ -18,6 +19,8 @@ class Renderer : public Drawable {
 
   Color GetColor() const { return m_Color; }
   void SetColor(Color color) { m_Color = color; }
+  float Alpha() const override { return m_Color.a; }
+  void SetAlpha(float alpha) override { m_Color.a = alpha; }
 
   Material& GetMaterial() { return m_Material; }
   void SetMaterial(Material material) { m_Material = std::move(material); }

@@ -6,13 +6,14 @@
 
 namespace Tovane {
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public ShowsSprite {
  public:
   void Describe(Fields& fields) override;
   void Draw(Painter& painter) override;
 
   const SpritePtr& GetSprite() const { return m_Sprite; }
   void SetSprite(SpritePtr sprite) { m_Sprite = std::move(sprite); }
+  void ShowSprite(const AssetPtr<>& sprite) override { m_Sprite = AssetCast<Sprite>(sprite); }
 
   bool FlipX() const { return m_FlipX; }
   bool FlipY() const { return m_FlipY; }
@@ -31,6 +32,7 @@ class SpriteRenderer : public Renderer {
   bool m_FlipX = false, m_FlipY = false;
   std::optional<Vec2> m_Size;
   Fit m_Fit = Fit::Stretch;
+  Vec2 m_Cell;  // See Quad::cell.
 };
 
 // Unseen itself. A renderer whose masking is Inside shows only where some mask is opaque; Outside, only where none is.

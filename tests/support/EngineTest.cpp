@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/Platform.h"
+#include "platform/headless/Headless.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Folders.h"
 
@@ -53,14 +54,8 @@ void EngineTest::RestartEngine() {
   StartEngine();
 }
 
-void EngineTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    Scene::Current().settle();
-    Scene::Current().RunFrame(Clock::kFrameSeconds);
-  }
-}
-
-void EngineTest::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / Clock::kFrameSeconds))); }
+void EngineTest::Step(int frames) { Headless::Step(frames); }
+void EngineTest::Wait(double seconds) { Headless::Wait(seconds); }
 
 bool EngineTest::StepUntil(const std::function<bool()>& done, double patience) {
   const double deadline = Clock::RealTime() + patience;

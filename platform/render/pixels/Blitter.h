@@ -1,0 +1,12 @@
+// Carries out draw commands. All drawing is done here, on the processor: it looks the same in a window and without one,
+// needs no graphics driver, and costs none of a driver's memory or start-up time.
+#pragma once
+
+#include "platform/render/pixels/DrawList.h"
+
+namespace Tovane {
+
+// Paints the list over what the target holds, within an area that lies inside it.
+void Paint(const DrawList& list, Bitmap& target, const PixelBox& area);
+
+}  // namespace Tovane

@@ -1,0 +1,67 @@
+#include "platform/render/pixels/Compositor.h"
+
+#include "platform/render/pixels/Blitter.h"
+#include "platform/render/pixels/RasterCache.h"
+
+namespace Tovane {
+namespace {
+
+// Longer than a tween lingers where it turns round.
+constexpr int kFramesToRest = 3;
+
+uint64_t KeyOfScale(const DrawCommand& command) {
+  constexpr float kStepsPerPixel = 32;
+  const Vec2 steps = command.picture->Size() * command.scale * kStepsPerPixel;
+  return command.picture->Fingerprint() + (std::llround(steps.x) << 32) + std::llround(steps.y);
+}
+
+PixelBox WholeOf(const Bitmap& bitmap) { return {0, 0, bitmap.Width(), bitmap.Height()}; }
+
+}  // namespace
+
+Bitmap PaintStill(const DrawList& list, Vec2 size) {
+  Bitmap still(size.x, size.y);
+  RasterCache::Current().BeginFrame();
+  Paint(list, still, WholeOf(still));
+  return still;
+}
+
+std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
+  const bool resized = size != Vec2(m_Frame.Width(), m_Frame.Height());
+  if (!resized && m_AllAtRest && list == m_Recorded) return {};
+  m_Recorded = list;
+  MarkWhatIsResizing(list);
+
+  if (resized) m_Frame = Bitmap(size.x, size.y);
+  const std::vector<PixelBox> boxes = resized ? std::vector{WholeOf(m_Frame)} : Difference(m_Shown, list);
+  m_Shown = std::move(list);
+  RasterCache::Current().BeginFrame();
+  for (const PixelBox& box : boxes) Paint(m_Shown, m_Frame, box);
+  return boxes;
+}
+
+// A picture that has only just appeared is taken to be at rest, or every new background would be rasterised twice.
+void Compositor::MarkWhatIsResizing(DrawList& list) {
+  std::unordered_set<uint64_t> pictures;
+  std::unordered_map<uint64_t, int> framesToRest;
+  m_AllAtRest = true;
+  const auto mark = [&](DrawCommand& command) {
+    if (!command.picture || !command.atRest) return;
+    const uint64_t picture = command.picture->Fingerprint(), key = KeyOfScale(command);
+    int frames = m_Pictures.contains(picture) ? kFramesToRest : 0;
+    if (const auto known = m_FramesToRest.find(key); known != m_FramesToRest.end()) {
+      frames = std::max(known->second - 1, 0);
+    }
+    pictures.insert(picture);
+    framesToRest[key] = frames;
+    if (frames > 0) command.atRest = m_AllAtRest = false;
+  };
+  for (DrawCommand& command : list) {
+    mark(command);
+    std::ranges::for_each(command.masks, mark);
+  }
+  m_Pictures = std::move(pictures);
+  m_FramesToRest = std::move(framesToRest);
+}
+
+}  // namespace Tovane

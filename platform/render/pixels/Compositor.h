@@ -1,0 +1,34 @@
+// Turns draw lists into pixels: one still at a time, or frame after frame with only what changed painted again.
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/render/pixels/DrawList.h"
+
+namespace Tovane {
+
+Bitmap PaintStill(const DrawList& list, Vec2 size);
+
+class Compositor {
+ public:
+  // The list must cover the whole frame opaquely. Gives the boxes that were painted: none when nothing changed.
+  std::vector<PixelBox> Update(DrawList list, Vec2 size);
+
+  const Bitmap& Frame() const { return m_Frame; }
+
+ private:
+  void MarkWhatIsResizing(DrawList& list);
+
+  Bitmap m_Frame;
+  DrawList m_Shown;
+
+  // Of the last frame: its pictures, and for each picture at each scale, the frames until it counts as at rest.
+  std::unordered_set<uint64_t> m_Pictures;
+  std::unordered_map<uint64_t, int> m_FramesToRest;
+
+  DrawList m_Recorded;  // As it was given.
+  bool m_AllAtRest = false;
+};
+
+}  // namespace Tovane

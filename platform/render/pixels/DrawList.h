@@ -1,0 +1,68 @@
+// A picture of the scene before it has pixels: quads from back to front, in pixels from the top left corner. Two lists
+// that are equal give the same picture, which is how frames that change nothing are skipped.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Painter.h"
+
+namespace Tovane {
+
+// The pixels from left, top up to but not including right, bottom.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  // Every pixel that the rectangle touches, and those whose centres it holds.
+  static PixelBox Touching(const Rect& rect);
+  static PixelBox Within(const Rect& rect);
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+
+  friend PixelBox operator&(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  }
+  friend PixelBox operator|(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+  }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+// A material, boiled down.
+struct Effect {
+  Shader shader = Shader::Default;
+  Vec2 center;       // Of a hole.
+  float amount = 0;  // The hole's radius, or how far across the quad a sweep is.
+
+  friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+struct DrawCommand {
+  PicturePtr picture;
+  Affine toPixels;  // From the unit square, whose 0,0 is the picture's top left corner.
+  Vec2 scale;       // Pixels to one of the picture's units.
+  Vec2 cell;        // See Quad::cell; in pixels.
+  Fit fit = Fit::Stretch;
+  Color color, bottomColor;
+  Rect part{0, 0, 1, 1};  // Of the unit square.
+  Sector sector;
+  Effect effect;
+  Masking masking = Masking::None;
+  std::vector<DrawCommand> masks;
+  PixelBox box;  // It paints nothing outside this.
+
+  // A picture at rest gets pixels of its exact size and is laid on whole pixels. One that grows or shrinks makes do
+  // with what is cached, and moves smoothly between pixels.
+  bool atRest = true;
+
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+// Boxes that do not overlap and hold every pixel in which the two lists' pictures may differ.
+std::vector<PixelBox> Difference(const DrawList& before, const DrawList& after);
+
+}  // namespace Tovane

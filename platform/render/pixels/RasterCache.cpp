@@ -1,0 +1,79 @@
+#include "platform/render/pixels/RasterCache.h"
+
+#include "platform/base/PlatformLog.h"
+#include "platform/render/Screen.h"
+
+namespace Tovane {
+namespace {
+
+// The budget and the largest raster, in screenfuls; a small window counts as one of the design size.
+constexpr float kBudget = 5, kLargest = 4;
+
+// How far a moving picture may be enlarged or reduced, and how much room a new raster leaves for it to grow.
+constexpr float kMostEnlarged = 1.3f, kMostReduced = 2, kHeadroom = 1.25f;
+
+float Screenful() {
+  const Vec2 size = Screen::Current().Size();
+  return std::max(size.x * size.y, Screen::kDesignSize.x * Screen::kDesignSize.y);
+}
+
+Vec2 Affordable(Vec2 size) { return size * std::min(1.0f, std::sqrt(kLargest * Screenful() / (size.x * size.y))); }
+
+int WholePixels(float length) { return std::max(1, static_cast<int>(length + 0.5f)); }
+
+bool IsOpaque(const Bitmap& bitmap) {
+  return std::all_of(bitmap.Row(0), bitmap.Row(bitmap.Height()), [](Pixel pixel) { return pixel >> 24 == 255; });
+}
+
+}  // namespace
+
+RasterCache& RasterCache::Current() { return Global<RasterCache>(); }
+
+const Raster& RasterCache::Exactly(const Picture& picture, Vec2 size) {
+  size = Affordable(size);
+  const int width = WholePixels(size.x), height = WholePixels(size.y);
+  for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end; ++at) {
+    Raster& raster = at->second;
+    if (raster.pixels.Width() != width || raster.pixels.Height() != height) continue;
+    raster.lastUse = m_Frame;
+    return raster;
+  }
+  return Add(picture, width, height);
+}
+
+const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
+  size = Affordable(size);
+  const auto passes = [](float wanted, int has) {
+    return wanted <= has * kMostEnlarged && has <= std::max(wanted, 2.0f) * kMostReduced;
+  };
+  Raster* best = nullptr;
+  for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end; ++at) {
+    const Bitmap& pixels = at->second.pixels;
+    if (!passes(size.x, pixels.Width()) || !passes(size.y, pixels.Height())) continue;
+    if (!best || pixels.Bytes() > best->pixels.Bytes()) best = &at->second;
+  }
+  if (!best) return Exactly(picture, size * kHeadroom);
+  best->lastUse = m_Frame;
+  return *best;
+}
+
+Raster& RasterCache::Add(const Picture& picture, int width, int height) {
+  MakeRoom(sizeof(Pixel) * width * height);
+  Bitmap pixels;
+  if (!Guarded([&] { pixels = picture.Rasterize(width, height); })) pixels = Bitmap(width, height);
+  ++m_RasterizedCount;
+  m_Bytes += pixels.Bytes();
+  const bool opaque = IsOpaque(pixels);
+  return m_Rasters.emplace(picture.Fingerprint(), Raster{std::move(pixels), opaque, m_Frame})->second;
+}
+
+void RasterCache::MakeRoom(size_t bytes) {
+  while (!m_Rasters.empty() && m_Bytes + bytes > kBudget * Screenful() * sizeof(Pixel)) {
+    const auto oldest = std::ranges::min_element(m_Rasters, {}, [](const auto& entry) { return entry.second.lastUse; });
+    if (oldest->second.lastUse == m_Frame) return;
+    m_Bytes -= oldest->second.pixels.Bytes();
+    m_Rasters.erase(oldest);
+  }
+}
+
+}  // namespace Tovane

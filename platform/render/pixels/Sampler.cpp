@@ -1,0 +1,213 @@
+#include "platform/render/pixels/Sampler.h"
+
+#include "platform/render/pixels/Blending.h"
+
+namespace Tovane {
+namespace {
+
+constexpr Pixel kWhite = 0xffffffff;
+constexpr Rect kUnitSquare{0, 0, 1, 1};
+
+// Lengths that differ by less are the same, in pixels.
+constexpr float kNegligible = 0.02f;
+
+// Strokes keep one thickness when an SVG is drawn out of proportion, so beyond this ratio its pixels are stretched.
+constexpr float kMostDistorted = 1.05f;
+
+// Rounding up leaves no gap between neighbours.
+float RoundUp(float length) { return std::max(1.0f, std::ceil(length - kNegligible)); }
+
+// A picture on a grid is sized so that its cell covers whole pixels; a soft edge there would show as a seam.
+float WholeLength(float length, float cell) {
+  if (cell < 1) return RoundUp(length);
+  const float wholeCell = RoundUp(cell);
+  return std::max(1.0f, wholeCell + 2 * std::round((length / cell - 1) * wholeCell / 2));
+}
+
+bool IsAlongAnAxis(Vec2 side) { return std::min(std::abs(side.x), std::abs(side.y)) < kNegligible; }
+
+Affine OnWholePixels(const Affine& quad, Vec2 cell) {
+  const auto whole = [](Vec2 side, float cellLength) {
+    const float length = WholeLength(side.Length(), cellLength);
+    return std::abs(side.x) > std::abs(side.y) ? Vec2(std::copysign(length, side.x), 0)
+                                               : Vec2(0, std::copysign(length, side.y));
+  };
+  const Vec2 across = whole(quad.xAxis, cell.x), down = whole(quad.yAxis, cell.y);
+  const Vec2 corner = quad.Point(kUnitSquare.Center()) - (across + down) / 2;
+  const auto nearest = [](float place) { return std::floor(place + 0.5f + kNegligible); };
+  return {across, down, {nearest(corner.x), nearest(corner.y)}};
+}
+
+// Narrows the pixels from..to of a row to those for which start + step * x lies between low and high.
+void Narrow(float& from, float& to, float start, float step, float low, float high) {
+  if (step == 0) {
+    if (start < low || start > high) to = from;
+    return;
+  }
+  const float a = (low - start) / step, b = (high - start) / step;
+  from = std::max(from, std::floor(std::min(a, b)));
+  to = std::min(to, std::ceil(std::max(a, b)) + 1);
+}
+
+}  // namespace
+
+void Sampler::Axis::Fill(Fit fit, int pixels, float pixelsPerRasterPixel, float lowShare, float highShare) {
+  rasterLength = pixels;
+  const float low = fit == Fit::Stretch ? 0 : std::round(lowShare * pixels);
+  const float high = fit == Fit::Stretch ? 0 : std::min(std::round(highShare * pixels), pixels - low);
+
+  // Borders that do not fit shrink.
+  const float borderScale = low + high > 0 ? std::min(pixelsPerRasterPixel, length / (low + high)) : 1;
+  borderStep = 1 / borderScale;
+  middleFrom = low * borderScale;
+  middleTo = length - high * borderScale;
+  rasterMiddleFrom = low;
+  rasterMiddle = pixels - low - high;
+  repeats = fit == Fit::Tiled && rasterMiddle > 0;
+  middleStep = repeats ? 1 / pixelsPerRasterPixel : rasterMiddle / std::max(middleTo - middleFrom, kNegligible);
+}
+
+inline Sampler::Tap Sampler::Axis::TapAt(float place) const {
+  float inRaster;
+  if (place < middleFrom) {
+    inRaster = place * borderStep;
+  } else if (place > middleTo) {
+    inRaster = rasterLength - (length - place) * borderStep;
+  } else {
+    const float along = (place - middleFrom) * middleStep;
+    inRaster = rasterMiddleFrom + (repeats ? std::fmod(along, rasterMiddle) : along);
+  }
+  const int fixed = static_cast<int>(std::clamp(inRaster - 0.5f, 0.0f, rasterLength - 1.0f) * kFullWeight + 0.5f);
+  const int first = fixed >> 8, weight = fixed & 255;
+  return {first, first + (weight > 0), weight};
+}
+
+inline float Sampler::Axis::Coverage(float place) const {
+  return Clamp01(std::min(place + 0.5f, shownTo) - std::max(place - 0.5f, shownFrom));
+}
+
+Sampler::Sampler(const DrawCommand& command, const PixelBox& area) {
+  Affine quad = command.toPixels;
+  const bool snapped = command.atRest && IsAlongAnAxis(quad.xAxis) && IsAlongAnAxis(quad.yAxis);
+  if (snapped) quad = OnWholePixels(quad, command.cell);
+
+  m_Box = area & command.box & PixelBox::Touching(quad.BoundsOf(command.part));
+  if (m_Box.Empty()) return;
+
+  const Vec2 sides(quad.xAxis.Length(), quad.yAxis.Length());
+  const Vec2 from = command.part.Min() * sides, to = command.part.Max() * sides;
+  m_Across = {sides.x, from.x, to.x};
+  m_Down = {sides.y, from.y, to.y};
+  m_ToPlace = Affine{quad.xAxis / sides.x, quad.yAxis / sides.y, quad.origin}.Inverse();
+  m_IsUpright = quad.xAxis.y == 0 && quad.yAxis.x == 0;
+  m_HasHardEdges = snapped && command.part == kUnitSquare;
+  m_Row.resize(m_Box.Width(), kWhite);
+
+  if (!command.picture) return;
+  ChooseRaster(command, snapped);
+  if (m_IsUpright) PrepareColumns();
+}
+
+void Sampler::ChooseRaster(const DrawCommand& command, bool snapped) {
+  const Picture& picture = *command.picture;
+  const Vec2 size = picture.Size(), shown = size * command.scale;
+  const auto [least, most] = std::minmax(command.scale.x, command.scale.y);
+
+  Vec2 wanted = snapped && command.fit == Fit::Stretch ? Sides() : Vec2(RoundUp(shown.x), RoundUp(shown.y));
+  const bool distorted = most > least * kMostDistorted;
+  if (distorted) wanted = size * std::min(most, 2 * least);
+  RasterCache& cache = RasterCache::Current();
+  m_Raster = command.atRest ? &cache.Exactly(picture, wanted) : &cache.Roughly(picture, wanted);
+
+  const auto fill = [&](Axis& axis, int pixels, float shownLength, float lowShare, float highShare) {
+    const bool matches = command.atRest && pixels == RoundUp(shownLength);
+    axis.Fill(command.fit, pixels, matches ? 1 : shownLength / pixels, lowShare, highShare);
+  };
+  const Border& border = picture.GetBorder();
+  fill(m_Across, m_Raster->pixels.Width(), shown.x, border.left / size.x, border.right / size.x);
+  fill(m_Down, m_Raster->pixels.Height(), shown.y, border.top / size.y, border.bottom / size.y);
+}
+
+void Sampler::PrepareColumns() {
+  m_FirstColumn = m_Across.TapAt(PlaceOf(m_Box.left, 0).x).first;
+  const bool oneToOne =
+      m_HasHardEdges && m_ToPlace.xAxis.x > 0 && m_Across.length == m_Across.rasterLength && m_Across.middleStep == 1;
+  if (oneToOne) return;
+  m_Columns.reserve(m_Box.Width());
+  for (int x = m_Box.left; x < m_Box.right; ++x) m_Columns.push_back(m_Across.TapAt(PlaceOf(x, 0).x));
+}
+
+Vec2 Sampler::InUnitSquare(int x, int y) const {
+  const Vec2 place = PlaceOf(x, y);
+  return {place.x / m_Across.length, place.y / m_Down.length};
+}
+
+Sampler::Run Sampler::Row(int y) {
+  if (m_Box.Empty() || y < m_Box.top || y >= m_Box.bottom) return {};
+  return m_IsUpright ? UprightRow(y) : TurnedRow(y);
+}
+
+const Pixel* Sampler::Resampled(int rasterRow, int slot) {
+  const Pixel* source = m_Raster->pixels.Row(rasterRow);
+  if (m_Columns.empty()) return source + m_FirstColumn;
+
+  std::vector<Pixel>& row = m_Resampled[slot];
+  if (std::exchange(m_ResampledRows[slot], rasterRow) != rasterRow) {
+    row.resize(m_Columns.size());
+    std::ranges::transform(m_Columns, row.begin(), [source](const Tap& tap) {
+      const Pixel first = source[tap.first], second = source[tap.second];
+      return first == second ? first : Mix(first, second, tap.weight);
+    });
+  }
+  return row.data();
+}
+
+Sampler::Run Sampler::UprightRow(int y) {
+  const float place = PlaceOf(0, y).y;
+  const Pixel* pixels = m_Row.data();
+  if (m_Raster) {
+    const Tap tap = m_Down.TapAt(place);
+    const Pixel* first = Resampled(tap.first, tap.first % 2);
+    if (tap.weight == 0) {
+      pixels = first;
+    } else {
+      MixRun(m_Row, first, Resampled(tap.second, tap.second % 2), tap.weight);
+    }
+  }
+  if (m_HasHardEdges) return {m_Box.left, {pixels, m_Row.size()}};
+
+  if (!m_Raster) std::ranges::fill(m_Row, kWhite);
+  const float coverage = m_Down.Coverage(place);
+  if (coverage < 1 || pixels != m_Row.data()) TintRun(m_Row, pixels, Fade(kWhite, coverage));
+  m_Row.front() = Fade(m_Row.front(), m_Across.Coverage(PlaceOf(m_Box.left, y).x));
+  if (m_Row.size() > 1) m_Row.back() = Fade(m_Row.back(), m_Across.Coverage(PlaceOf(m_Box.right - 1, y).x));
+  return {m_Box.left, m_Row};
+}
+
+Sampler::Run Sampler::TurnedRow(int y) {
+  const Vec2 start = PlaceOf(0, y), step = m_ToPlace.xAxis;
+  float from = m_Box.left, to = m_Box.right;
+  Narrow(from, to, start.x, step.x, m_Across.shownFrom - 0.5f, m_Across.shownTo + 0.5f);
+  Narrow(from, to, start.y, step.y, m_Down.shownFrom - 0.5f, m_Down.shownTo + 0.5f);
+  if (!(from < to)) return {};
+
+  // Copies, which the compiler can keep in registers while pixels are written.
+  const Axis across = m_Across, down = m_Down;
+  const Pixel* raster = m_Raster ? m_Raster->pixels.Row(0) : &kWhite;
+  const int left = static_cast<int>(from);
+  const std::span<Pixel> run(m_Row.data(), static_cast<int>(to) - left);
+  for (int x = left; Pixel & pixel : run) {
+    const Vec2 place = start + step * x++;
+    const Tap column = across.TapAt(place.x), row = down.TapAt(place.y);
+    const Pixel *upper = raster + row.first * across.rasterLength, *lower = raster + row.second * across.rasterLength;
+    const Pixel a = upper[column.first], b = upper[column.second], c = lower[column.first], d = lower[column.second];
+    pixel = a == b && b == c && c == d ? a : Mix(Mix(a, b, column.weight), Mix(c, d, column.weight), row.weight);
+    if (!pixel) continue;
+    if (const float coverage = across.Coverage(place.x) * down.Coverage(place.y); coverage < 1) {
+      pixel = Fade(pixel, coverage);
+    }
+  }
+  return {left, run};
+}
+
+}  // namespace Tovane

@@ -1,0 +1,192 @@
+#include "platform/render/pixels/SceneRecorder.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace Tovane {
+namespace {
+
+constexpr Rect kUnitSquare{0, 0, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr float kThinnest = 0.01f, kLongest = 1e6f;  // In pixels.
+constexpr float kSnappingSlack = 3;                  // How far laying a quad on whole pixels may move its edges.
+constexpr float kOpenWipe = 0.46f;                   // The "_Radium" at which the hole takes in the corners.
+
+struct Entry {
+  Drawable* drawable;
+  DrawScope scope;
+  int layer, order;
+};
+
+void Collect(const Node& node, DrawScope scope, int layer, std::vector<Entry>& entries) {
+  if (node.Layer() != Node::kDefaultLayer) layer = node.Layer();
+  const size_t first = entries.size();
+  for (const auto& behaviour : node.Behaviours()) {
+    auto* drawable = behaviour->IsActiveAndEnabled() ? dynamic_cast<Drawable*>(behaviour.get()) : nullptr;
+    if (!drawable) continue;
+    drawable->Enclose(scope);
+    entries.push_back({drawable});
+  }
+  if (scope.alpha <= 0) return entries.resize(first);
+
+  for (Entry& entry : std::span(entries).subspan(first)) {
+    entry = {entry.drawable, scope, layer, entry.drawable->OrderIn(scope)};
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (node.Child(i).IsActive()) Collect(node.Child(i), scope, layer, entries);
+  }
+}
+
+std::vector<Entry> SortedDrawables() {
+  std::vector<Entry> entries;
+  Collect(Scene::Current().Root(), {}, Node::kDefaultLayer, entries);
+  std::ranges::stable_sort(entries, {}, &Entry::order);
+  return entries;
+}
+
+DrawCommand Fill(Vec2 size, Color color) {
+  return {.toPixels = {{size.x, 0}, {0, size.y}},
+          .color = color,
+          .bottomColor = color,
+          .box = PixelBox::Within(Rect::Between({}, size))};
+}
+
+float LengthOf(Vec2 v) { return v.x == 0 || v.y == 0 ? std::abs(v.x + v.y) : v.Length(); }
+
+class Recorder final : public Painter {
+ public:
+  Recorder(const Camera& camera, const std::vector<Entry>& entries, DrawList& list)
+      : m_Camera(camera), m_Entries(entries), m_List(list) {
+    const float pixels = camera.PixelsPerUnit();
+    const Vec2 size = camera.PixelSize(), center = camera.GetNode().Position().XY();
+    m_WorldToPixels = {{pixels, 0}, {0, -pixels}, size / 2 - center * Vec2(pixels, -pixels)};
+    m_Whole = PixelBox::Within(Rect::Between({}, size));
+  }
+
+  void RecordAll() {
+    if (m_Camera.Background().a > 0) m_List.push_back(Fill(m_Camera.PixelSize(), m_Camera.Background()));
+    for (const Entry& entry : m_Entries) {
+      if (Enter(entry)) Guarded([&] { entry.drawable->Draw(*this); });
+    }
+  }
+
+  void Draw(const Quad& quad) override {
+    const Affine toPixels = m_LocalToPixels * quad.transform;
+    const Rect& rect = quad.rect;
+    DrawCommand command{.toPixels = toPixels * Affine{{rect.width, 0}, {0, -rect.height}, {rect.x, rect.Max().y}},
+                        .color = Faded(quad.color),
+                        .bottomColor = Faded(quad.bottomColor.value_or(quad.color))};
+    const Vec2 sides(LengthOf(command.toPixels.xAxis), LengthOf(command.toPixels.yAxis));
+    const bool isSane = sides.x > kThinnest && sides.y > kThinnest && sides.x < kLongest && sides.y < kLongest;
+    if (!isSane || quad.part.Empty() || (command.color.a <= 0 && command.bottomColor.a <= 0)) return;
+
+    const Rect bounds = command.toPixels.BoundsOf(kUnitSquare);
+    command.box =
+        m_Clip & PixelBox::Touching(Rect::Around(bounds.Center(), bounds.Size() + Vec2(2, 2) * kSnappingSlack));
+    if (quad.material) Apply(*quad.material, command);
+    if (command.box.Empty() || (quad.picture && Rect::Between({}, quad.picture->Size()).Empty())) return;
+
+    const Vec2 magnification(LengthOf(toPixels.xAxis), LengthOf(toPixels.yAxis));
+    if (quad.picture) SetPicture(quad, sides, magnification, command);
+    command.part = {quad.part.x, 1 - quad.part.Max().y, quad.part.width, quad.part.height};
+    command.sector = quad.sector;
+    command.atRest = !quad.fleeting;
+    if (quad.masking != Masking::None) SetMasks(quad.masking, command);
+    m_List.push_back(std::move(command));
+  }
+
+ private:
+  bool Enter(const Entry& entry) {
+    if (!m_Camera.Shows(entry.layer)) return false;
+    m_LocalToPixels = m_WorldToPixels * entry.drawable->GetNode().LocalToWorld();
+    m_Alpha = entry.scope.alpha;
+    m_Clip = entry.scope.clip ? m_Whole & BoxOf(*entry.scope.clip) : m_Whole;
+    return !m_Clip.Empty();
+  }
+
+  PixelBox BoxOf(const Rect& world) const {
+    return world.Empty() ? PixelBox() : PixelBox::Within(m_WorldToPixels.BoundsOf(world));
+  }
+
+  Color Faded(Color color) const { return color.WithAlpha(color.a * m_Alpha); }
+
+  static void SetPicture(const Quad& quad, Vec2 sides, Vec2 magnification, DrawCommand& command) {
+    const Vec2 size = quad.picture->Size();
+    command.picture = quad.picture;
+    command.fit = quad.fit == Fit::Sliced && !quad.picture->HasBorder() ? Fit::Stretch : quad.fit;
+    command.scale = command.fit == Fit::Stretch ? Vec2(sides.x / size.x, sides.y / size.y) : magnification * quad.unit;
+    command.cell = quad.cell * magnification;
+  }
+
+  void Apply(const Material& material, DrawCommand& command) const {
+    const auto number = [&](std::string_view name) { return material.Get(name).Or(0.0f); };
+    const auto point = [&](std::string_view name) { return material.Get(name).Or(Vec2()); };
+    if (!material.Get("_MinX").IsNull()) {
+      command.box =
+          command.box & BoxOf(Rect::Between({number("_MinX"), number("_MinY")}, {number("_MaxX"), number("_MaxY")}));
+    }
+
+    Effect& effect = command.effect;
+    effect.shader = material.GetShader();
+    if (effect.shader == Shader::Spotlight) {
+      effect.center = m_LocalToPixels.Point(point("_Center") + point("_Offset"));
+      effect.amount = number("_Silder") * m_LocalToPixels.xAxis.Length();
+    } else if (effect.shader == Shader::Wipe) {
+      effect.center = command.toPixels.Point(kUnitSquare.Center());
+      effect.amount = number("_Radium") / kOpenWipe * (effect.center - command.toPixels.origin).Length();
+    } else if (effect.shader == Shader::Sweep) {
+      effect.amount = 1 - number("_CurrentOffset");
+    }
+  }
+
+  void SetMasks(Masking masking, DrawCommand& command) {
+    if (!m_Masks) {
+      Recorder recorder(m_Camera, m_Entries, m_Masks.emplace());
+      for (const Entry& entry : m_Entries) {
+        const auto* mask = dynamic_cast<const SpriteMask*>(entry.drawable);
+        if (mask && recorder.Enter(entry)) mask->DrawShape(recorder);
+      }
+    }
+    command.masking = masking;
+    for (const DrawCommand& mask : *m_Masks) {
+      if (!(mask.box & command.box).Empty()) command.masks.push_back(mask);
+    }
+  }
+
+  const Camera& m_Camera;
+  const std::vector<Entry>& m_Entries;
+  DrawList& m_List;
+  Affine m_WorldToPixels;
+  PixelBox m_Whole;
+  std::optional<DrawList> m_Masks;  // Recorded when first needed.
+
+  // Of the drawable at hand.
+  Affine m_LocalToPixels;
+  float m_Alpha = 1;
+  PixelBox m_Clip;
+};
+
+}  // namespace
+
+DrawList RecordCamera(const Camera& camera) {
+  DrawList list;
+  Recorder(camera, SortedDrawables(), list).RecordAll();
+  return list;
+}
+
+DrawList RecordScreen() {
+  const std::vector<Camera*> cameras = Camera::All();
+  for (const Camera* camera : cameras) camera->Render();
+
+  const std::vector<Entry> entries = SortedDrawables();
+  DrawList list = {Fill(Screen::Current().Size(), kBlack)};
+  list.reserve(entries.size());
+  for (const Camera* camera : cameras) {
+    if (!camera->TargetTexture()) Recorder(*camera, entries, list).RecordAll();
+  }
+  return list;
+}
+
+}  // namespace Tovane
