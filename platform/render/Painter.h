@@ -49,6 +49,9 @@ class Painter {
  public:
   virtual void Draw(const Quad& quad) = 0;
 
+  // False when all of the rectangle is clipped or off screen, so that work on what lies in it can be saved.
+  virtual bool Sees(const Rect& rect) const = 0;
+
   // `box` has the size that the text was laid out for. The tint multiplies its colours, outline and shadow included.
   void DrawText(const std::shared_ptr<const TextLayout>& text, const Rect& box, Color tint = {});
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/animation/Animatable.h"
+#include "platform/render/Painter.h"
 #include "platform/widgets/Widget.h"
 
 namespace Tovane {
@@ -22,11 +23,15 @@ class Graphic : public Widget, public Fadable {
   bool Catches(Vec2 localPoint) const override { return m_RaycastTarget && GetNode().LocalRect().Contains(localPoint); }
 
   void Draw(Painter& painter) final {
+    if (m_Color.a <= 0 || !painter.Sees(Reach())) return;
     const WidgetScope scope = WidgetScope::Of(GetNode());
-    if (!scope.hidden && m_Color.a > 0) Paint(painter, scope.tint);
+    if (!scope.hidden) Paint(painter, scope.tint);
   }
 
  protected:
+  // Where it may paint.
+  virtual Rect Reach() const { return GetNode().LocalRect(); }
+
   // `tint` is that of the controls round it.
   virtual void Paint(Painter&, Color /*tint*/) {}
 

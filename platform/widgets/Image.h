@@ -3,7 +3,6 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/render/Painter.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/LayoutRule.h"
 

@@ -1,7 +1,5 @@
 #include "platform/widgets/Text.h"
 
-#include "platform/render/Painter.h"
-
 namespace Tovane {
 namespace {
 
@@ -56,6 +54,12 @@ Rect Text::Box() const {
   if (size.x <= 0) size.x = PreferredSize().x;
   if (size.y <= 0) size.y = PreferredSize().y;
   return Aligned(size, {}, GetNode().Pivot());
+}
+
+// With a margin for outlines, shadows and an overflowing line.
+Rect Text::Reach() const {
+  const Rect box = Box();
+  return Rect::Around(box.Center(), box.Size() + Vec2(4, 4) * m_Style.size);
 }
 
 void Text::Paint(Painter& painter, Color tint) {

@@ -31,6 +31,7 @@ class Text : public Graphic, public HasPreferredSize {
   Rect Box() const;
 
  protected:
+  Rect Reach() const override;
   void Paint(Painter& painter, Color tint) override;
 
  private:

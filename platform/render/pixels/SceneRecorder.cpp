@@ -97,6 +97,10 @@ class Recorder final : public Painter {
     m_List.push_back(std::move(command));
   }
 
+  bool Sees(const Rect& rect) const override {
+    return !(m_Clip & PixelBox::Touching(m_LocalToPixels.BoundsOf(rect))).Empty();
+  }
+
  private:
   bool Enter(const Entry& entry) {
     if (!m_Camera.Shows(entry.layer)) return false;
