@@ -10,6 +10,7 @@ namespace Tovane {
 namespace {
 
 constexpr float kCaretWidth = 2;
+constexpr float kSmallestFont = 6;  // The line never scrolls: all of it stays in sight.
 constexpr double kBlinkSeconds = 0.53;
 constexpr Color kSelectionColor{0.25f, 0.6f, 1, 0.35f};
 
@@ -32,6 +33,7 @@ void InputField::Describe(Fields& fields) {
 void InputField::OnWake() {
   if (!m_Caret) m_Caret = &Node::Create("Caret", &m_Label->GetNode()).Add<Image>();
   m_Label->SetWrap(false);
+  m_Label->SetMinFontSize(kSmallestFont);
   ShowText();
   ShowCaret();
 }

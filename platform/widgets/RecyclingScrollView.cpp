@@ -37,10 +37,6 @@ void RecyclingScrollView::RefreshAppended() {
   ShowRowsInSight();
 }
 
-void RecyclingScrollView::ScrollToTop() {
-  if (Content()) SetVerticalPosition(1);
-}
-
 std::vector<Node*> RecyclingScrollView::Rows() const {
   std::vector<Node*> rows;
   for (const auto& [index, row] : m_Shown) rows.push_back(&*row);
@@ -54,7 +50,7 @@ void RecyclingScrollView::OnLateFrame() {
 }
 
 int RecyclingScrollView::Columns() const {
-  return m_Columns > 0 ? m_Columns : HowManyFit(m_Row->Size().x, m_Spacing.x, GetNode().Size().x);
+  return m_Columns > 0 ? m_Columns : HowManyFit(m_Row->Size().x, m_Spacing.x, ViewSize().x);
 }
 
 // The content hangs from the top of the viewport, so that growing moves no row.
@@ -72,7 +68,7 @@ void RecyclingScrollView::SizeContent() {
 }
 
 void RecyclingScrollView::ShowRowsInSight() {
-  const float viewHeight = Content()->Parent()->Size().y;
+  const float viewHeight = ViewSize().y;
   const auto lineAt = [this](float depth) {
     return static_cast<int>(std::floor((depth - m_Padding) / std::max(Pitch().y, 1.0f)));
   };

@@ -19,7 +19,7 @@ class RecyclingScrollView : public ScrollView {
   // Asks for the count after items were added at the end. The rows in sight and the content stay as they are.
   void RefreshAppended();
 
-  void ScrollToTop();
+  void ScrollToTop() { SetVerticalPosition(1); }
 
   // The rows that show an item, in the items' order.
   std::vector<Node*> Rows() const;
@@ -30,6 +30,7 @@ class RecyclingScrollView : public ScrollView {
 
  private:
   Vec2 Pitch() const { return m_Row->Size() + m_Spacing; }
+  Vec2 ViewSize() const { return Content()->Parent()->Size(); }
   int Columns() const;
   float Depth() const { return Content()->AnchoredPosition().y; }
   void SizeContent();

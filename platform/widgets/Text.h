@@ -19,6 +19,7 @@ class Text : public Graphic, public HasPreferredSize {
 
   float FontSize() const { return m_Style.size; }
   void SetFontSize(float size) { m_Style.size = size; }
+  void SetMinFontSize(float size) { m_MinSize = size; }
   void SetWrap(bool wrap) { m_Style.wrap = wrap; }
   void SetAlignment(Alignment alignment) { m_Align = alignment; }
   void SetOutline(float width, Color color);

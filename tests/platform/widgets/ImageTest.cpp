@@ -1,3 +1,5 @@
+#include "platform/widgets/Image.h"
+
 #include "platform/widgets/Button.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -49,6 +51,15 @@ TEST_F(ImageTest, HowASpriteFillsItsRectangle) {
     EXPECT_EQ(Scan(), colors) << settings;
     node.Destroy();
   }
+}
+
+TEST_F(ImageTest, ARawImageKeepsUpWithItsCamera) {
+  Camera& camera = Build("Studio\n  +Camera layers=[9] background=#ff0000").Require<Camera>();
+  camera.SetTargetTexture(std::make_shared<RenderTexture>(16, 16));
+  Show("Monitor size=200,100\n  +RawImage").Require<RawImage>().SetRenderTexture(camera.TargetTexture());
+  EXPECT_EQ(Scan(), "RRRRRRRRRR");
+  camera.SetBackground(Color::Rgb(0x00ff00));
+  EXPECT_EQ(Scan(), "GGGGGGGGGG");
 }
 
 TEST_F(ImageTest, AButtonShowsThatItIsHoveredPressedOrUnavailable) {

@@ -70,7 +70,10 @@ TEST_F(InputFieldTest, TheGameGetsTheKeysBackHoweverTheEditEnds) {
   const std::pair<const char*, std::function<void(Node&)>> endings[] = {
       {"return", [&](Node&) { Edit({{TextEdit::Submit}}); }},
       {"escape", [&](Node&) { Edit({{TextEdit::Cancel}}); }},
-      {"a press elsewhere", [&](Node&) { Headless::Click({5, 5}); }},
+      {"a press elsewhere",
+       [&](Node&) {
+         Headless::Click({5, 5});
+       }},
       {"destroyed", [](Node& node) { node.Destroy(); }},
       {"put on a hidden layer", [](Node& node) { node.SetLayer(10); }},
       {"blocked", [](Node& node) { node.Require<Raycaster>().SetEnabled(false); }},

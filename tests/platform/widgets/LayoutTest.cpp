@@ -39,12 +39,9 @@ TEST_F(LayoutTest, AGroupFollowsEveryChangeAndIsIdleOtherwise) {
   Node& row = Show("Row size=100,20\n  +RowLayout align=Left\n  Item*2 size=20,20");
   Node &first = row.Child(0), &second = row.Child(1);
   const std::pair<std::function<void()>, float> changes[] = {
-      {[&] { first.SetSize({40, 20}); }, 0},
-      {[&] { first.SetActive(false); }, -40},
-      {[&] { first.SetActive(true); }, 0},
-      {[&] { first.SetAsLastSibling(); }, -40},
-      {[&] { second.SetAsLastSibling(); }, 0},
-      {[&] { first.SetParent(m_Canvas.Get()); }, -40},
+      {[&] { first.SetSize({40, 20}); }, 0},   {[&] { first.SetActive(false); }, -40},
+      {[&] { first.SetActive(true); }, 0},     {[&] { first.SetAsLastSibling(); }, -40},
+      {[&] { second.SetAsLastSibling(); }, 0}, {[&] { first.SetParent(m_Canvas.Get()); }, -40},
       {[&] { row.SetSize({200, 20}); }, -90},
   };
   for (const auto& [change, x] : changes) {

@@ -56,7 +56,10 @@ Outer size=400,400
 
 TEST_F(PointerTest, AHeldButtonAlwaysGetsItsReleaseButNoClickUnlessItIsStillUnderThePointer) {
   const std::pair<const char*, std::function<void(Node&)>> meanwhile[] = {
-      {"the pointer leaves", [&](Node&) { MoveTo({5, 5}); }},
+      {"the pointer leaves",
+       [&](Node&) {
+         MoveTo({5, 5});
+       }},
       {"it is hidden", [](Node& node) { node.SetActive(false); }},
       {"it is switched off", [](Node& node) { node.Require<Button>().SetInteractable(false); }},
       {"it is covered", [](Node& node) { node.Find("Cover")->SetParent(node.Parent()); }},

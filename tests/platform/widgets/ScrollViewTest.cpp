@@ -18,7 +18,8 @@ View size=400,200
   Content anchor=left pivot=left size=2400,200
     Cell anchor=left at=200,0 size=300,100
       +Button
-)").Get<ScrollView>();
+)")
+                 .Get<ScrollView>();
     m_View->GetNode().GetInChildren<Button>()->onClick.Add({kNoOwner, [this] { ++m_Clicks; }});
   }
 
@@ -95,7 +96,8 @@ class RecyclingTest : public InterfaceTest {
     +Button
   BtnToTop anchor=bottom-right size=40,40 at=-30,30
     +Button
-)").Get<RecyclingScrollView>();
+)")
+                 .Get<RecyclingScrollView>();
     m_List->SetSource({kNoOwner, [this] { return m_Count; }}, {kNoOwner, [this](int index, Node& row) {
                                                                  m_Filled.push_back(index);
                                                                  row.SetTag(std::to_string(index));
