@@ -123,10 +123,10 @@ void Animator::Queue(std::string_view name, Playback playback) {
   if (const Animation* animation = Lookup(name)) track->second.queue.push_back({animation, std::move(playback)});
 }
 
-void Animator::Sample(std::string_view name, float fraction) {
-  Play(name);
-  if (Playing() != name) return;
-  Track& track = m_Tracks[0];
+void Animator::Sample(std::string_view name, float fraction, int trackIndex) {
+  Play(name, {.track = trackIndex});
+  if (Playing(trackIndex) != name) return;
+  Track& track = m_Tracks[trackIndex];
   track.time = fraction * track.entry.animation->length;
   track.ended = true;
   Pose();

@@ -36,8 +36,8 @@ class Animator : public Behaviour {
   // Plays it when the track's animation next reaches its end.
   void Queue(std::string_view name, Playback playback = {});
 
-  // Freezes track 0 at that fraction of the animation.
-  void Sample(std::string_view name, float fraction);
+  // Freezes the track at that fraction of the animation.
+  void Sample(std::string_view name, float fraction, int trackIndex = 0);
 
   // Empties the track and returns its bones to rest.
   void Stop(int track = 0);

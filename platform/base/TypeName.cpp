@@ -9,11 +9,13 @@
 
 namespace Tovane {
 
-std::string FullTypeName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+std::string Demangle(const char* symbol) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                          &std::free);
-  return Replace(name ? name.get() : type.name(), "::", ".");
+  return name ? name.get() : symbol;
 }
+
+std::string FullTypeName(const std::type_info& type) { return Replace(Demangle(type.name()), "::", "."); }
 
 std::string ShortTypeName(const std::type_info& type) {
   std::string name = FullTypeName(type);

@@ -6,6 +6,9 @@
 
 namespace Tovane {
 
+// A symbol as the source spells it.
+std::string Demangle(const char* symbol);
+
 // "Brindlecote.Game.GameData"
 std::string FullTypeName(const std::type_info& type);
 
