@@ -27,7 +27,8 @@ std::string ShortDate(DateTime time) { return Format("{0:D2}/{1:D2}/{2:D4}", tim
 
 std::optional<DateTime> ReadDate(std::string_view text) {
   std::string spaced(Trim(text));
-  std::ranges::replace_if(spaced, [](char c) { return c == '/' || c == '-' || c == ':' || c == 'T'; }, ' ');
+  std::ranges::replace_if(
+      spaced, [](char c) { return c == '/' || c == '-' || c == ':' || c == 'T'; }, ' ');
   const std::vector<std::string_view> pieces = Split(spaced, ' ');
   if (pieces.size() != 3 && pieces.size() != 5 && pieces.size() != 6) return std::nullopt;
 

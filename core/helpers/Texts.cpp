@@ -69,7 +69,9 @@ std::string SafeFormat(std::string_view format, std::string_view parameters) {
   return SafeFormat(format, String2ObjectArray(parameters, ";"));
 }
 
-std::string FormatAmount(int64_t count) { return count >= 10000 ? Format("{0}K", count / 1000) : std::to_string(count); }
+std::string FormatAmount(int64_t count) {
+  return count >= 10000 ? Format("{0}K", count / 1000) : std::to_string(count);
+}
 
 int GetCharacterCount(std::string_view text) {
   int count = 0;

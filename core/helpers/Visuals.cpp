@@ -25,7 +25,8 @@ SpritePtr toTexture2D(const RenderTexture& texture, int size) {
   const Bitmap source = texture.Content()->Pixels();
   Bitmap square(size, size);
   for (int fromBottom = 1; fromBottom <= std::min(size, source.Height()); ++fromBottom) {
-    std::copy_n(source.Row(source.Height() - fromBottom), std::min(size, source.Width()), square.Row(size - fromBottom));
+    std::copy_n(source.Row(source.Height() - fromBottom), std::min(size, source.Width()),
+                square.Row(size - fromBottom));
   }
   return Sprite::FromPixels(std::move(square));
 }

@@ -74,20 +74,21 @@ TEST_F(HelpersTest, StrictReadersRefuseWhatTheyCannotRead) {
 }
 
 TEST_F(HelpersTest, TakesTextsApart) {
-  for (const auto& [got, wanted] : {std::pair{Helper::GetFileNameFromPath("a.b\\c/d.e.txt"), "d.e"},
-                                    {Helper::GetFileNameFromPath("a.b/c"), ""},
-                                    {Helper::GetDirFromPath("a\\b/c"), "a/b"},
-                                    {Helper::BackDir("a/b/c", 2), "a"},
-                                    {Helper::GetFuncName(" Go To (1)"), "GoTo"},
-                                    {Helper::GetClassName("Apple_#2.png"), "Apple.png"},
-                                    {Helper::SafeFormat("{1}{0}", "a;b"), "ba"},
-                                    {Helper::FormatAmount(9999), "9999"},
-                                    {Helper::FormatAmount(12999), "12K"},
-                                    {Helper::ListInt2String({1, 2}, ", "), "1, 2"},
-                                    {CustomExtensions::TrimHeadChar("000", '0'), ""},
-                                    {CustomExtensions::GetScienceValueString(1299, 10), "1.2k"},
-                                    {CustomExtensions::ToStr(Numbers{1, 2}), "List ToString:12"},
-                                    {GameExtensions::TraversalList2String(Numbers{7}), "List ToString:Length: 1 [0: 7 ]"}}) {
+  for (const auto& [got, wanted] :
+       {std::pair{Helper::GetFileNameFromPath("a.b\\c/d.e.txt"), "d.e"},
+        {Helper::GetFileNameFromPath("a.b/c"), ""},
+        {Helper::GetDirFromPath("a\\b/c"), "a/b"},
+        {Helper::BackDir("a/b/c", 2), "a"},
+        {Helper::GetFuncName(" Go To (1)"), "GoTo"},
+        {Helper::GetClassName("Apple_#2.png"), "Apple.png"},
+        {Helper::SafeFormat("{1}{0}", "a;b"), "ba"},
+        {Helper::FormatAmount(9999), "9999"},
+        {Helper::FormatAmount(12999), "12K"},
+        {Helper::ListInt2String({1, 2}, ", "), "1, 2"},
+        {CustomExtensions::TrimHeadChar("000", '0'), ""},
+        {CustomExtensions::GetScienceValueString(1299, 10), "1.2k"},
+        {CustomExtensions::ToStr(Numbers{1, 2}), "List ToString:12"},
+        {GameExtensions::TraversalList2String(Numbers{7}), "List ToString:Length: 1 [0: 7 ]"}}) {
     EXPECT_EQ(got, wanted);
   }
   EXPECT_THAT(Helper::GetFuncParams("Go( a , b)c"), ElementsAre("a", "b"));

@@ -38,7 +38,8 @@ TEST(BigIntegerTest, ReadsAndPrintsTextsAndBytes) {
 }
 
 TEST(BigIntegerTest, AgreesWithTheMachineWhereTheMachineCanFollow) {
-  const int64_t values[] = {0, 1, -1, 7, -2, -17, 0xFFFF'FFFF, -0x1'0000'0000, 0x1234'5678'9ABC, -0x3FFF'FFFF'0000'0001};
+  const int64_t values[] = {
+      0, 1, -1, 7, -2, -17, 0xFFFF'FFFF, -0x1'0000'0000, 0x1234'5678'9ABC, -0x3FFF'FFFF'0000'0001};
   for (const int64_t a : values) {
     const BigInteger big = a;
     EXPECT_EQ(big >> 33, a >> 33);

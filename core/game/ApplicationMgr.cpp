@@ -1,0 +1,29 @@
+#include "core/game/ApplicationMgr.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "puzzle/GameMgr.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+void ApplicationMgr::InitLanguage() {}
+
+// Tweens and the JSON mapper need no setting up: the one is linear by default, and the other knows the geometric types.
+void ApplicationMgr::InitThirdLibConfig() {}
+
+void ApplicationMgr::InitAppEnvironment() {
+  Screen& screen = Screen::Current();
+  screen.vSyncCount = 0;
+  screen.targetFrameRate = kFramesPerSecond;
+  screen.sleepTimeout = Screen::kNeverSleep;
+  Input::SetMultiTouchEnabled(true);
+}
+
+void ApplicationMgr::StartGame() { GameMgr::S().Init(); }
+
+}  // namespace Brindlecote::Game

@@ -1,0 +1,16 @@
+#include "puzzle/GameMgr.h"
+
+#include "core/game/StartProcessModule.h"
+#include "core/log/Log.h"
+
+namespace Brindlecote::Game {
+
+void GameMgr::Init() { Log::i("Init[GameMgr]"); }
+
+void GameMgr::ShowLogoPanel() {}
+
+void GameMgr::OnActorStart() { AddTetherCom<StartProcessModule>().SetFinishListener({this, &GameMgr::StartGameplay}); }
+
+void GameMgr::StartGameplay() {}
+
+}  // namespace Brindlecote::Game
