@@ -8,9 +8,6 @@ namespace Tovane {
 
 class QrCode {
  public:
-  // The light border that a reader needs around the square, in modules.
-  static constexpr int kQuietZone = 4;
-
   // Throws DataError on a text that is empty or too long for any code.
   explicit QrCode(const std::string& text);
 

@@ -12,7 +12,6 @@ namespace {
 
 struct State {
   bool connected = false;
-  std::string clipboard;
 };
 
 bool HasScheme(const std::string& url, std::string_view scheme) {
@@ -22,17 +21,6 @@ bool HasScheme(const std::string& url, std::string_view scheme) {
 }  // namespace
 
 void Connect() { Global<State>().connected = true; }
-
-std::string ClipboardText() {
-  if (!Global<State>().connected) return Global<State>().clipboard;
-  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
-  return text ? text.get() : "";
-}
-
-void SetClipboardText(const std::string& text) {
-  Global<State>().clipboard = text;
-  if (Global<State>().connected && SDL_SetClipboardText(text.c_str()) != 0) PlatformLog::Warning(SDL_GetError());
-}
 
 bool OpenUrl(const std::string& url) {
   const bool isWebPage = HasScheme(url, "http://") || HasScheme(url, "https://");
