@@ -124,7 +124,7 @@ struct State {
   std::vector<TextEdit> edits;
   Ref<Object> focus;
   std::string clipboard;
-  bool developerKeys = false, multiTouch = false;
+  bool copied = false, developerKeys = false, multiTouch = false;
 };
 
 State& Now() { return Global<State>(); }
@@ -156,7 +156,10 @@ Object* TextFocus() { return Now().focus.Get(); }
 const std::vector<TextEdit>& TextEdits() { return Now().edits; }
 
 const std::string& Clipboard() { return Now().clipboard; }
-void SetClipboard(std::string text) { Now().clipboard = std::move(text); }
+void SetClipboard(std::string text) {
+  Now().clipboard = std::move(text);
+  Now().copied = true;
+}
 
 bool MultiTouchEnabled() { return Now().multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { Now().multiTouch = enabled; }
@@ -170,6 +173,8 @@ void PostPointerMove(Vec2 position) { Now().queue.push_back(MoveEvent{position})
 void PostPointerButton(bool down) { Now().queue.push_back(ButtonEvent{down}); }
 void PostWheel(Vec2 notches) { Now().queue.push_back(WheelEvent{notches}); }
 void PostTextEdit(TextEdit edit) { Now().queue.push_back(std::move(edit)); }
+
+bool TakeClipboardChange() { return std::exchange(Now().copied, false); }
 
 }  // namespace Input
 }  // namespace Tovane

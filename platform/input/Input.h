@@ -54,7 +54,7 @@ void SetTextFocus(Object* holder);
 Object* TextFocus();
 const std::vector<TextEdit>& TextEdits();
 
-// The backend keeps this in step with the system's.
+// What the game last copied. The backend hands it on to the system.
 const std::string& Clipboard();
 void SetClipboard(std::string text);
 
@@ -73,6 +73,9 @@ void PostPointerMove(Vec2 position);
 void PostPointerButton(bool down);
 void PostWheel(Vec2 notches);
 void PostTextEdit(TextEdit edit);
+
+// Whether anything was copied since this was last asked.
+bool TakeClipboardChange();
 
 }  // namespace Input
 }  // namespace Tovane

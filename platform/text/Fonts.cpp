@@ -12,9 +12,8 @@
 namespace Tovane {
 namespace {
 
-// Two rounded faces, the first without Cyrillic and Greek, and the plain one behind them.
-constexpr const char* kRoundedFamilies[] = {"Quicksand", "Comfortaa"};
-constexpr char kPlainFamily[] = "Noto Sans";
+// The rounded face has all the Latin languages' letters, but no Cyrillic or Greek.
+constexpr char kRoundedFamily[] = "Quicksand", kPlainFamily[] = "Noto Sans";
 constexpr float kRoundedThickening = 0.022f;
 
 std::string CjkFamily(char32_t character) {
@@ -78,12 +77,9 @@ std::vector<const Font*> Fonts::Choose(std::u32string_view text, bool bold) {
 }
 
 const Font& Fonts::Lettering(std::u32string_view text, bool bold) {
-  for (const char* family : kRoundedFamilies) {
-    const Font& font = Match(family, bold);
-    const auto isLacking = [&](char32_t each) { return ScriptOf(each) == Script::Alphabetic && !font.Has(each); };
-    if (std::ranges::none_of(text, isLacking)) return font;
-  }
-  return Match(kPlainFamily, bold);
+  const Font& rounded = Match(kRoundedFamily, bold);
+  const auto isLacking = [&](char32_t each) { return ScriptOf(each) == Script::Alphabetic && !rounded.Has(each); };
+  return std::ranges::any_of(text, isLacking) ? Match(kPlainFamily, bold) : rounded;
 }
 
 const Font* Fonts::Fallback(char32_t character, bool bold) {
@@ -128,7 +124,7 @@ const Font& Fonts::Open(const std::string& file, int index, std::string_view fam
 
   // A text may outlive the cache of fonts, so each face keeps the library.
   font.face.reset(face, [library = m_Library](FT_Face closing) { FT_Done_Face(closing); });
-  font.thickening = std::ranges::count(kRoundedFamilies, family) > 0 ? kRoundedThickening : 0;
+  font.thickening = family == kRoundedFamily ? kRoundedThickening : 0;
   return font;
 }
 

@@ -1,0 +1,28 @@
+// One run of the game, the same in the window, in the driver and in the tests. This is the only code that knows every
+// folder.
+#pragma once
+
+#include <optional>
+
+#include "platform/launch/LaunchOptions.h"
+#include "platform/storage/Folders.h"
+
+namespace Brindlecote::Game {
+
+class Application {
+ public:
+  // Wires the folders together, applies the options and takes the data folder. Throws UsageError on a mistake in the
+  // settings, and FileError when the data folder cannot be had.
+  explicit Application(const Tovane::LaunchOptions& options);
+
+  // Quits as closing the window does, and leaves the process as it started.
+  ~Application();
+
+  // Builds the first scene. The backend's frames take it from there.
+  void Launch();
+
+ private:
+  std::optional<Tovane::FolderLock> m_Lock;
+};
+
+}  // namespace Brindlecote::Game

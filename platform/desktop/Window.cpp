@@ -1,0 +1,196 @@
+#include "platform/desktop/Window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/Mixer.h"
+#include "platform/desktop/Keyboard.h"
+#include "platform/device/Session.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+
+namespace Tovane {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// The shapes that the backgrounds are drawn for: 4:3 to a little over 21:9.
+constexpr float kNarrowest = 4.0f / 3, kWidest = 1760.0f / 750;
+
+constexpr int kLeastWidth = 480, kLeastHeight = 270, kIconSize = 128;
+constexpr int kUsualFrameRate = 60, kMinimizedFrameRate = 10;
+
+// Blocks from this size on go back to the system when they are freed, which the pixels of a background should.
+constexpr int kLargeBlock = 256 << 10;
+
+bool IsSet(const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); }
+
+[[noreturn]] void ThrowNoWindow() { throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError()); }
+
+// Borrows the pixels.
+auto SurfaceOver(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
+  return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), 32,
+                                         bitmap.Width() * sizeof(Pixel), format),
+      &SDL_FreeSurface);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  // Left to itself, SDL would fall back on a driver that shows nothing.
+  if (!IsSet("SDL_VIDEODRIVER")) {
+    const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw std::runtime_error("There is no display to open a window on.");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+  }
+
+  // X takes finished pixels as they are, so no graphics driver need be loaded.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, const SpritePtr& icon)
+    : m_Window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Current().width,
+                                Screen::Current().height, SDL_WINDOW_RESIZABLE),
+               &SDL_DestroyWindow) {
+  if (!m_Window) ThrowNoWindow();
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
+  Screen& screen = Screen::Current();
+  SDL_SetWindowMinimumSize(m_Window.get(), std::min(kLeastWidth, screen.width), std::min(kLeastHeight, screen.height));
+  if (icon) {
+    const Bitmap pixels = icon->Rasterize(kIconSize, kIconSize);
+    SDL_SetWindowIcon(m_Window.get(), SurfaceOver(pixels, SDL_PIXELFORMAT_ARGB8888).get());
+  }
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window.get()), nullptr, &dpi, nullptr) == 0) screen.dpi = dpi;
+  FitScreenToWindow();
+
+  Clock::FollowSystemDate();
+  Session::Connect();
+  Mixer::S().OpenDevice();
+}
+
+void Window::Run() {
+  Steady::time_point lastStart = Steady::now(), due = lastStart;
+  while (true) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (m_Closed) return;
+
+    const Steady::time_point start = Steady::now();
+    Scene::Current().RunFrame(Seconds(start - std::exchange(lastStart, start)).count());
+    FollowGame();
+    if (!m_Minimized) Present();
+
+    // Frames keep to a steady beat, but one that is late is not made up for.
+    due = std::max(due + std::chrono::duration_cast<Steady::duration>(Seconds(FrameSeconds())), Steady::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+double Window::FrameSeconds() const {
+  const Screen& screen = Screen::Current();
+  if (m_Minimized) return 1.0 / kMinimizedFrameRate;
+  if (screen.vSyncCount <= 0) return 1.0 / (screen.targetFrameRate > 0 ? screen.targetFrameRate : kUsualFrameRate);
+
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window.get()), &mode);
+  return static_cast<double>(screen.vSyncCount) / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualFrameRate);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: m_Closed = true; break;
+    case SDL_WINDOWEVENT: Handle(event.window); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: PostKeyboardEvent(event.key); break;
+    case SDL_TEXTINPUT: Input::PostTextEdit({TextEdit::Insert, event.text.text}); break;
+    case SDL_MOUSEMOTION: Input::PostPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      Input::PostPointerMove(ToScreen(event.button.x, event.button.y));
+      Input::PostPointerButton(event.button.state == SDL_PRESSED);
+      break;
+  }
+}
+
+void Window::Handle(const SDL_WindowEvent& event) {
+  const auto setMinimized = [this](bool minimized) {
+    if (std::exchange(m_Minimized, minimized) != minimized) Scene::Current().NotifyPause(minimized);
+  };
+  const auto setFocused = [this](bool focused) {
+    if (std::exchange(m_Focused, focused) != focused) Scene::Current().NotifyFocus(focused);
+  };
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreenToWindow(); break;
+    case SDL_WINDOWEVENT_EXPOSED: m_Exposed = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: setMinimized(true); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: setMinimized(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;
+  }
+}
+
+void Window::FitScreenToWindow() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(m_Window.get(), &width, &height);
+  Screen& screen = Screen::Current();
+  screen.width = std::clamp<int>(std::ceil(height * kWidest), 1, std::max(width, 1));
+  screen.height = std::clamp<int>(std::ceil(width / kNarrowest), 1, std::max(height, 1));
+
+  const int left = (width - screen.width) / 2, top = (height - screen.height) / 2;
+  m_View = {left, top, left + screen.width, top + screen.height};
+  m_Exposed = true;
+}
+
+Vec2 Window::ToScreen(int x, int y) const { return {x + 0.5f - m_View.left, m_View.bottom - y - 0.5f}; }
+
+// An input method is let in only while there is a field to type in, or it would swallow W, A, S and D.
+void Window::FollowGame() {
+  const bool typing = Input::TextFocus(), maySleep = Screen::Current().sleepTimeout != Screen::kNeverSleep;
+  if (typing != bool(SDL_IsTextInputActive())) (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+  if (maySleep != bool(SDL_IsScreenSaverEnabled())) (maySleep ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
+  if (Input::TakeClipboardChange()) SDL_SetClipboardText(Input::Clipboard().c_str());
+}
+
+void Window::Present() {
+  std::vector<PixelBox> changes = m_Compositor.Update(RecordScreen(), Screen::Current().Size());
+  if (changes.empty() && !m_Exposed) return;
+
+  SDL_Surface* window = SDL_GetWindowSurface(m_Window.get());
+  if (!window) ThrowNoWindow();
+  std::vector<SDL_Rect> updated;
+  if (std::exchange(m_Exposed, false)) {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    changes = {{0, 0, m_View.Width(), m_View.Height()}};
+    if (m_View.Width() < window->w || m_View.Height() < window->h) updated.push_back(window->clip_rect);
+  }
+
+  const auto frame = SurfaceOver(m_Compositor.Frame(), SDL_PIXELFORMAT_RGB888);
+  for (const PixelBox& box : changes) {
+    const SDL_Rect from{box.left, box.top, box.Width(), box.Height()};
+    SDL_Rect& to = updated.emplace_back(SDL_Rect{m_View.left + box.left, m_View.top + box.top});
+    SDL_BlitSurface(frame.get(), &from, window, &to);
+  }
+  SDL_UpdateWindowSurfaceRects(m_Window.get(), updated.data(), static_cast<int>(updated.size()));
+}
+
+}  // namespace Tovane

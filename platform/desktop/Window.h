@@ -1,0 +1,47 @@
+// The backend that players use: a resizable window, the real clock, the mouse and the keyboard.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/pixels/Compositor.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace Tovane {
+
+class Window {
+ public:
+  // Opens at the size of the Screen. Throws, with a line for the player, when there is no display.
+  Window(const std::string& title, const SpritePtr& icon);
+
+  // Runs frames until the window is closed or the process gets SIGINT or SIGTERM.
+  void Run();
+
+ private:
+  struct Video {
+    Video();
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
+  void Handle(const SDL_Event& event);
+  void Handle(const SDL_WindowEvent& event);
+  void FitScreenToWindow();
+  void FollowGame();
+  void Present();
+  double FrameSeconds() const;
+  Vec2 ToScreen(int x, int y) const;
+
+  Video m_Video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
+  Compositor m_Compositor;
+  PixelBox m_View;  // Where the screen lies in the window. Bars fill the rest of a window of extreme shape.
+  bool m_Closed = false, m_Minimized = false, m_Focused = true;
+  bool m_Exposed = true;  // All of the window needs painting.
+};
+
+}  // namespace Tovane
