@@ -94,6 +94,11 @@ void AssetStore::ThrowWrongKind(std::string_view name, const std::type_info& wan
   throw DataError(Format("\"{0}\" is no {1}", name, ShortTypeName(wanted)));
 }
 
+void AssetStore::UnloadIfUnused(std::string_view name) {
+  const auto found = m_Entries.find(ToLower(name));
+  if (found != m_Entries.end() && found->second.cached.use_count() == 1) found->second.cached.reset();
+}
+
 // A template holds its sprites, so letting go of one asset may free others.
 void AssetStore::UnloadUnused() {
   for (bool freedAny = true; std::exchange(freedAny, false);) {

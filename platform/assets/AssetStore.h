@@ -55,6 +55,7 @@ class AssetStore {
 
   // Forgets the cached assets that nobody else holds.
   void UnloadUnused();
+  void UnloadIfUnused(std::string_view name);
 
  private:
   struct Entry {

@@ -136,7 +136,7 @@ void Amend(ValueMap& settings, const ValueMap& changes) {
 
 class Parser {
  public:
-  explicit Parser(std::vector<Line> lines) : m_Lines(std::move(lines)) {}
+  Parser(std::vector<Line> lines, TemplateLookup findBase) : m_Lines(std::move(lines)), m_FindBase(std::move(findBase)) {}
 
   NodeOutline Parse() {
     try {
@@ -169,7 +169,7 @@ class Parser {
     NodeOutline fresh;
     if (scanner.Take(':')) {
       if (existing) throw DataError(name + " is already there, so it cannot start from another template");
-      fresh = Resources().Require<Template>(scanner.Word())->Outline();
+      fresh = m_FindBase(scanner.Word());
     }
     fresh.name = name;
 
@@ -233,15 +233,18 @@ class Parser {
   }
 
   std::vector<Line> m_Lines;
+  TemplateLookup m_FindBase;
   size_t m_Next = 0;
 };
 
+NodeOutline BuiltInOutline(const std::string& name) { return Resources().Require<Template>(name)->Outline(); }
+
 }  // namespace
 
-NodeOutline ParseTemplate(std::string_view text, const std::string& file) {
+NodeOutline ParseTemplate(std::string_view text, const std::string& file, const TemplateLookup& findBase) {
   std::vector<Line> lines = ReadLines(text, file);
   if (lines.empty()) throw DataError(file + ":1: the template is empty");
-  return Parser(std::move(lines)).Parse();
+  return Parser(std::move(lines), findBase ? findBase : BuiltInOutline).Parse();
 }
 
 }  // namespace Tovane

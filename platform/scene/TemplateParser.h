@@ -2,6 +2,7 @@
 // templates that it builds on merged in.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,10 @@ struct NodeOutline {
   std::vector<NodeOutline> children;
 };
 
-// Throws DataError with the file and the line.
-NodeOutline ParseTemplate(std::string_view text, const std::string& file);
+// Gives the outline of the template of that name. Throws DataError.
+using TemplateLookup = std::function<NodeOutline(const std::string& name)>;
+
+// Throws DataError with the file and the line. Without a lookup, the bases are the built-in resources.
+NodeOutline ParseTemplate(std::string_view text, const std::string& file, const TemplateLookup& findBase = nullptr);
 
 }  // namespace Tovane
