@@ -61,3 +61,22 @@ function(generate_data tool folder)
   add_custom_target(generated_${folder} DEPENDS ${output}.stamp)
   set_property(GLOBAL APPEND PROPERTY GENERATED_DATA ${folder})
 endfunction()
+
+# add_package(NAME)
+# Packs data/ and all that was generated from it into brindlecote.obb, beside the programs, whenever any of it changes.
+function(add_package name)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS data/resources/* data/bundles/* data/tables/*)
+  file(CONFIGURE OUTPUT package_inputs.txt CONTENT "@inputs@") # So that removing a file counts as a change.
+
+  get_property(generated GLOBAL PROPERTY GENERATED_DATA)
+  list(TRANSFORM generated PREPEND ${CMAKE_BINARY_DIR}/generated/ OUTPUT_VARIABLE folders)
+  list(TRANSFORM folders APPEND .stamp OUTPUT_VARIABLE stamps)
+  list(TRANSFORM generated PREPEND generated_ OUTPUT_VARIABLE generators)
+  add_custom_command(
+    OUTPUT brindlecote.obb
+    COMMAND pack brindlecote.obb ${CMAKE_SOURCE_DIR}/data ${folders}
+    DEPENDS pack ${generators} ${stamps} ${inputs} ${CMAKE_BINARY_DIR}/package_inputs.txt
+    COMMENT "Packing brindlecote.obb")
+  add_custom_target(${name} ALL DEPENDS brindlecote.obb)
+  add_dependencies(programs ${name})
+endfunction()

@@ -136,7 +136,8 @@ void Amend(ValueMap& settings, const ValueMap& changes) {
 
 class Parser {
  public:
-  Parser(std::vector<Line> lines, TemplateLookup findBase) : m_Lines(std::move(lines)), m_FindBase(std::move(findBase)) {}
+  Parser(std::vector<Line> lines, TemplateLookup findBase)
+      : m_Lines(std::move(lines)), m_FindBase(std::move(findBase)) {}
 
   NodeOutline Parse() {
     try {

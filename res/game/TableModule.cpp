@@ -1,0 +1,50 @@
+#include "res/game/TableModule.h"
+
+#include "core/actor/AbstractActor.h"
+#include "core/events/EventSystem.h"
+#include "puzzle/EventID.h"
+#include "res/game/ConstType.h"
+#include "res/language/AutoTranslation.h"
+#include "res/language/TDLanguageTable.h"
+#include "res/tables/TDAppConfigTable.h"
+#include "res/tables/TDConstTable.h"
+
+namespace Brindlecote::Game {
+
+TableList TableModule::InitPreLoadTableMetaData() {
+  return {
+      TDConstTable::metaData(),
+      TDLanguageTable::GetLanguageMetaData(),
+      TDAppConfigTable::metaData(),
+  };
+}
+
+void TableModule::OnComAwake() {
+  TableConfig::S() = {.preLoadTableArray = InitPreLoadTableMetaData()};
+  Run(TableMgr::S().PreReadAll({this, &TableModule::OnTableLoadFinish}));
+  EventSystem::S().Register(EngineEventID::OnLanguageChange, {this, &TableModule::SwitchLanguage});
+}
+
+void TableModule::SwitchLanguage() {
+  const TableList tables = {TDLanguageTable::GetLanguageMetaData()};
+  Run(TableMgr::S().ReadAll(tables, {this, &TableModule::OnLanguageSwitchLoadFinish}));
+}
+
+void TableModule::Run(Routine batch) {
+  ++m_PendingBatches;
+  actor()->StartRoutine(std::move(batch));
+}
+
+void TableModule::OnTableLoadFinish() {
+  TDConstTable::InitArrays(NamesOfEnum(ConstType()));
+  --m_PendingBatches;
+}
+
+void TableModule::OnLanguageSwitchLoadFinish() {
+  --m_PendingBatches;
+  Log::i("OnLanguageSwitchLoadFinish.");
+  AutoTranslation::ReTranslationAll();
+  EventSystem::S().Send(EventID::OnLanguageTableSwitchFinish);
+}
+
+}  // namespace Brindlecote::Game

@@ -1,0 +1,18 @@
+// A picture from the web: "NetImage:" and its address. Its asset is a Sprite.
+#pragma once
+
+#include "res/kinds/WebRes.h"
+
+namespace Tovane {
+
+class NetImageRes : public PooledRes<NetImageRes, WebRes> {
+ public:
+  static constexpr char PREFIX_KEY[] = "NetImage:";
+
+  std::string localResPath() const override;
+
+ private:
+  AssetPtr<> Decode(const std::string& bytes) override;
+};
+
+}  // namespace Tovane

@@ -1,0 +1,39 @@
+#include "res/saving/SaveFile.h"
+
+#include <filesystem>
+
+#include "core/log/Log.h"
+#include "platform/base/TypeName.h"
+#include "res/files/FilePath.h"
+#include "res/files/PathHelper.h"
+
+namespace Tovane {
+
+namespace fs = std::filesystem;
+
+std::string SaveFile::Folder() { return FilePath::GetPersistentPath("cache/"); }
+
+std::string SaveFile::PathOf(const std::type_info& recordClass) {
+  return Folder() + std::to_string(PathHelper::StringHash(FullTypeName(recordClass)));
+}
+
+void SaveFile::SetAside() {
+  std::error_code error;
+  const auto keptName = [&](int number) { return Format("{0}.unreadable-{1}", m_Path, number); };
+  int number = 1;
+  while (fs::exists(keptName(number), error)) ++number;
+
+  fs::rename(m_Path, keptName(number), error);
+  std::error_code doubt;
+  m_IsInTheWay = error && fs::status(m_Path, doubt).type() != fs::file_type::not_found;
+  if (!error) Log::e("The save could not be read, and was kept as {0}", keptName(number));
+  if (m_IsInTheWay) Log::e("Not saving until {0} can be set aside: {1}", m_Path, error.message());
+}
+
+bool SaveFile::MakeWay() {
+  Folder();
+  if (m_IsInTheWay) SetAside();
+  return !m_IsInTheWay;
+}
+
+}  // namespace Tovane

@@ -1,0 +1,30 @@
+// Where a record is saved. It sees to it that a file which could not be read is never written over.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Tovane {
+
+class SaveFile {
+ public:
+  explicit SaveFile(std::string path) : m_Path(std::move(path)) {}
+
+  // Created when it is missing.
+  static std::string Folder();
+  static std::string PathOf(const std::type_info& recordClass);
+
+  const std::string& Path() const { return m_Path; }
+
+  // Renames the file, if there is one, to the first free name of "<path>.unreadable-1", "-2" and so on.
+  void SetAside();
+
+  // Call it before each write. False for as long as the disk refuses to set an old file aside.
+  bool MakeWay();
+
+ private:
+  std::string m_Path;
+  bool m_IsInTheWay = false;
+};
+
+}  // namespace Tovane
