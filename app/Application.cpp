@@ -13,6 +13,7 @@
 #include "platform/scene/Template.h"
 #include "platform/services/levels/LocalServices.h"
 #include "puzzle/Game.h"
+#include "social/Social.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -21,6 +22,7 @@ constexpr char kFirstScene[] = "Scenes/Main";
 
 void RegisterClasses() {
   RegisterPlatformClasses();
+  RegisterSocialClasses();
   Classes::Register<AppLoader>();
 }
 

@@ -8,14 +8,15 @@
 #include "res/language/TDLanguageTable.h"
 #include "res/tables/TDAppConfigTable.h"
 #include "res/tables/TDConstTable.h"
+#include "social/TDSocialAdapterTable.h"
+#include "social/sharing/TDShareProbTable.h"
 
 namespace Brindlecote::Game {
 
 TableList TableModule::InitPreLoadTableMetaData() {
   return {
-      TDConstTable::metaData(),
-      TDLanguageTable::GetLanguageMetaData(),
-      TDAppConfigTable::metaData(),
+      TDConstTable::metaData(),         TDLanguageTable::GetLanguageMetaData(), TDAppConfigTable::metaData(),
+      TDSocialAdapterTable::metaData(), TDShareProbTable::metaData(),
   };
 }
 

@@ -1,0 +1,17 @@
+#include "social/Social.h"
+
+#include "platform/data/Classes.h"
+#include "res/tables/CloudTexts.h"
+#include "social/cloud/CloudMgr.h"
+#include "social/sharing/QRCodeDrawDemo.h"
+
+namespace Tovane {
+
+void RegisterSocialClasses() {
+  Classes::Register<QRCodeDrawDemo>();
+  CloudTexts::SetSource([](const std::string& file, CloudTexts::OnText onSuccess, CloudTexts::OnText onError) {
+    CloudMgr::S().GetCloudTextRes(file, std::move(onSuccess), std::move(onError));
+  });
+}
+
+}  // namespace Tovane
