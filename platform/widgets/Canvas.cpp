@@ -37,15 +37,17 @@ void Canvas::Affect(WidgetScope& scope) const {
   scope.hidden |= !Enabled();
 }
 
-Vec2 CanvasScaler::ReferenceResolution() const { return Screen::kDesignSize; }
+Vec2 CanvasScaler::ReferenceResolution() const { return m_Reference.value_or(Screen::kDesignSize); }
 
 bool CanvasScaler::Apply() {
   Node& node = GetNode();
   if (!m_Followed) m_Followed = CameraOf(node);
 
   const Placement before = node.GetPlacement();
-  node.SetLocalScale(1 / kUnitsPerWorldUnit);
-  node.SetSizeDelta(m_Followed ? m_Followed->WorldRect().Size() * kUnitsPerWorldUnit : ReferenceResolution());
+  const Vec2 shown = m_Followed ? m_Followed->WorldRect().Size() * kUnitsPerWorldUnit : ReferenceResolution();
+  const float fit = m_Reference ? std::min(shown.x / m_Reference->x, shown.y / m_Reference->y) : 1;
+  node.SetLocalScale(fit / kUnitsPerWorldUnit);
+  node.SetSizeDelta(shown / fit);
   // A camera that hangs in the canvas goes wherever the canvas does.
   if (m_Followed && !m_Followed->GetNode().IsWithin(node)) {
     node.SetPosition({m_Followed->GetNode().LocalToWorld().origin, node.Position().z});

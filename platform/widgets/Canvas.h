@@ -46,11 +46,15 @@ class Raycaster : public Behaviour {
 // resolution, grown along one axis where the screen has another shape.
 class CanvasScaler : public LayoutRule {
  public:
+  // The design size, unless another was set: the interface units then grow or shrink until that one fits.
   Vec2 ReferenceResolution() const;
+  void SetReferenceResolution(Vec2 size) { m_Reference = size; }
+
   bool Apply() override;
 
  private:
   Ref<Camera> m_Followed;
+  std::optional<Vec2> m_Reference;
 };
 
 // Stretches its node over the part of a screen-filling parent that no notch or rounded corner hides.
