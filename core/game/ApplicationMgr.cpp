@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "puzzle/GameMgr.h"
+#include "res/language/I18Mgr.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kFramesPerSecond = 60;
 
 }  // namespace
 
-void ApplicationMgr::InitLanguage() {}
+void ApplicationMgr::InitLanguage() { I18Mgr::S().Init(); }
 
 // Tweens and the JSON mapper need no setting up: the one is linear by default, and the other knows the geometric types.
 void ApplicationMgr::InitThirdLibConfig() {}

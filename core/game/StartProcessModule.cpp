@@ -5,17 +5,24 @@
 #include "guide/GuideModule.h"
 #include "platform/base/Random.h"
 #include "puzzle/GameMgr.h"
+#include "res/config/AppConfig.h"
+#include "res/game/LoadTableNode.h"
+#include "res/loading/ResHolder.h"
+#include "res/loading/ResMgr.h"
 
 namespace Brindlecote::Game {
 
 void StartProcessModule::InitExechuteContainer() {
   Append(std::make_unique<InitEnvironmentNode>());
+  Append(std::make_unique<LoadTableNode>());
   Append(std::make_unique<InitModuleNode>());
   Append(std::make_unique<LoginNode>());
 }
 
 void InitEnvironmentNode::OnBegin() {
   Log::i("ExecuteNode:InitEnvironmentNode");
+  ResMgr::S().InitResMgr();
+  AppConfig::S().InitAppConfig();
   RandomHelper::SetSeed(static_cast<int>(Random::FreshSeed()));
   SetIsFinish(true);
 }
@@ -32,6 +39,6 @@ void LoginNode::OnExecute() {
   SetIsFinish(true);
 }
 
-void CommonResModule::OnComAwake() {}
+void CommonResModule::OnComAwake() { ResHolder::S().loader().LoadSync(); }
 
 }  // namespace Brindlecote::Game
