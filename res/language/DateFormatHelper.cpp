@@ -22,7 +22,9 @@ std::vector<Amount> AmountsOf(int64_t seconds, size_t atLeast, const char* hours
   return amounts;
 }
 
-std::string Worded(const Amount& amount) { return Format("{0}{1}", amount.count, TDLanguageTable::Get(amount.wordKey)); }
+std::string Worded(const Amount& amount) {
+  return Format("{0}{1}", amount.count, TDLanguageTable::Get(amount.wordKey));
+}
 
 std::string TwoLargest(std::string_view format, int64_t seconds, const char* hoursKey) {
   const std::vector<Amount> amounts = AmountsOf(seconds, 2, hoursKey);
