@@ -1,5 +1,7 @@
 #include "platform/animation/AnimationSet.h"
 
+#include <span>
+
 #include "platform/assets/AssetStore.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"

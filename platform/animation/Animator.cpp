@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include <ranges>
+
 #include "platform/animation/Animatable.h"
 #include "platform/base/Format.h"
 #include "platform/time/Clock.h"

@@ -1,5 +1,7 @@
 #include "platform/animation/Tween.h"
 
+#include <ranges>
+
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 

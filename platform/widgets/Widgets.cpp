@@ -10,11 +10,12 @@
 #include "platform/widgets/PointerDispatcher.h"
 #include "platform/widgets/RecyclingScrollView.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/UIElement.h"
 
 namespace Tovane {
 
 void RegisterWidgetClasses() {
-  Classes::Register<Canvas, Raycaster, CanvasScaler, SafeArea, CanvasGroup, Mask>();
+  Classes::Register<Canvas, Raycaster, CanvasScaler, SafeArea, CanvasGroup, Mask, UIElement, Entrance>();
   Classes::Register<Graphic, Image, RawImage, Text>();
   Classes::Register<Button, Toggle, ToggleGroup, InputField, ScrollView, RecyclingScrollView>();
   Classes::Register<RowLayout, ColumnLayout, GridLayout, ContentFitter>();
