@@ -89,7 +89,7 @@ void Window::Run() {
   Steady::time_point lastStart = Steady::now(), due = lastStart;
   while (true) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-    if (m_Closed) return;
+    if (m_Closed || Session::QuitRequested()) return;
 
     const Steady::time_point start = Steady::now();
     Scene::Current().RunFrame(Seconds(start - std::exchange(lastStart, start)).count());

@@ -12,6 +12,7 @@ namespace {
 
 struct State {
   bool connected = false;
+  bool quitRequested = false;
 };
 
 bool HasScheme(const std::string& url, std::string_view scheme) {
@@ -21,6 +22,10 @@ bool HasScheme(const std::string& url, std::string_view scheme) {
 }  // namespace
 
 void Connect() { Global<State>().connected = true; }
+
+void RequestQuit() { Global<State>().quitRequested = true; }
+
+bool QuitRequested() { return Global<State>().quitRequested; }
 
 bool OpenUrl(const std::string& url) {
   const bool isWebPage = HasScheme(url, "http://") || HasScheme(url, "https://");

@@ -12,4 +12,8 @@ void Connect();
 // any that is not a plain http, https or market address.
 bool OpenUrl(const std::string& url);
 
+// Asks the window to close after this frame, as if the player had closed it.
+void RequestQuit();
+bool QuitRequested();
+
 }  // namespace Tovane::Session
