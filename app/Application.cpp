@@ -14,6 +14,7 @@
 #include "platform/services/levels/LocalServices.h"
 #include "puzzle/Game.h"
 #include "social/Social.h"
+#include "ui/UI.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -22,6 +23,7 @@ constexpr char kFirstScene[] = "Scenes/Main";
 
 void RegisterClasses() {
   RegisterPlatformClasses();
+  RegisterUIClasses();
   RegisterSocialClasses();
   Classes::Register<AppLoader>();
 }

@@ -1,15 +1,24 @@
 #include "platform/time/Clock.h"
 #include "tools/drive/Driver.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Brindlecote::Drive {
 namespace {
+
+ValueList Panels() {
+  ValueList names;
+  if (const UIMgr* manager = UIMgr::Existing()) {
+    for (const AbstractPanel* panel : manager->VisiblePanels()) names.push_back(panel->uiName());
+  }
+  return names;
+}
 
 ValueMap State(Arguments arguments) {
   arguments.End();
   ValueMap state;
   state.Set("time", Clock::RealTime());
 
-  state.Set("panels", ValueList());
+  state.Set("panels", Panels());
 
   state.Set("record", nullptr);
 

@@ -1,0 +1,3 @@
+MaskPanel : UI/Pieces/Panel
+  +MaskPanel
+  Dim : UI/Pieces/Dim

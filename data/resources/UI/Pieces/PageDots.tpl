@@ -1,0 +1,2 @@
+PageDots size=400,24
+  +RowLayout spacing=6

@@ -1,0 +1,4 @@
+// The top node of every screen.
+Panel anchor=stretch
+  +Canvas
+  +Raycaster

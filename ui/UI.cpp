@@ -1,0 +1,28 @@
+#include "ui/UI.h"
+
+#include "platform/data/Classes.h"
+#include "ui/buttons/HoldButtons.h"
+#include "ui/buttons/PressEffects.h"
+#include "ui/buttons/SoundButton.h"
+#include "ui/dialogs/ExitPanel.h"
+#include "ui/dialogs/FloatMessagePanel.h"
+#include "ui/dialogs/MaskPanel.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/dialogs/TipsBehaviour.h"
+#include "ui/panels/SortingOrderObserver.h"
+#include "ui/scrolling/PageView.h"
+#include "ui/scrolling/ScrollLimiterRect.h"
+#include "ui/scrolling/ScrollRectAids.h"
+
+namespace Tovane {
+
+void RegisterUIClasses() {
+  Classes::Register<UIRoot, SortingOrderObserver>();
+  Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
+  Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
+  Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
+  Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
+  Classes::Register<PressAndHoldButton, ButtonClickStay>();
+}
+
+}  // namespace Tovane
