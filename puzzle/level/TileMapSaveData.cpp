@@ -1,7 +1,6 @@
 #include "puzzle/level/TileMapSaveData.h"
 
-#include "platform/base/Format.h"
-#include "platform/base/PlatformLog.h"
+#include "core/log/Log.h"
 #include "platform/data/Json.h"
 
 namespace Brindlecote::Game {
@@ -22,11 +21,39 @@ void ValidateKind(TileMapObjectType kind) {
   }
 }
 
+void Validate(const TileMapSaveData& level) {
+  const std::vector<TileMapObjectData>& objects = level.mapObjectData.tileMapObjectDatas;
+  const size_t entries = level.tileMapData.tileMapLayerDatas.size() + objects.size() + level.levelTipsData.tips.size();
+  if (entries > level.kMaxEntries) throw DataError(Format("it has more than {0} entries", level.kMaxEntries));
+
+  const auto heads = std::ranges::count(objects, TileMapObjectType::SnakeHead, &TileMapObjectData::tileMapObjectType);
+  if (heads != 1) throw DataError(Format("it has {0} heads", heads));
+
+  std::ranges::for_each(objects, ValidateKind, &TileMapObjectData::tileMapObjectType);
+  std::ranges::for_each(level.Cells(), ValidateCell);
+  std::ranges::for_each(level.levelTipsData.tips, ValidateCell, &GameTip::pos);
+}
+
+bool Reading(std::string_view source, const auto& step) {
+  try {
+    step();
+    return true;
+  } catch (const DataError& error) {
+    Log::e("Can't read the level {0}: {1}", source, error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
-std::vector<Vec3Int> TileMapSaveData::Cells() const {
+std::vector<Vec3Int> TileMapSaveData::Walls() const {
   std::vector<Vec3Int> cells;
   for (const TileMapLayerData& wall : tileMapData.tileMapLayerDatas) cells.push_back(wall.GetV3Int());
+  return cells;
+}
+
+std::vector<Vec3Int> TileMapSaveData::Cells() const {
+  std::vector<Vec3Int> cells = Walls();
   for (const TileMapObjectData& object : mapObjectData.tileMapObjectDatas) cells.push_back(object.GetCellPos());
   return cells;
 }
@@ -40,28 +67,14 @@ std::vector<TileMapObjectData> TileMapSaveData::SnakePieces() const {
   return pieces;
 }
 
-void TileMapSaveData::Validate() const {
-  const std::vector<TileMapObjectData>& objects = mapObjectData.tileMapObjectDatas;
-  const size_t entries = tileMapData.tileMapLayerDatas.size() + objects.size() + levelTipsData.tips.size();
-  if (entries > kMaxEntries) throw DataError(Format("it has more than {0} entries", kMaxEntries));
-
-  const auto heads = std::ranges::count(objects, TileMapObjectType::SnakeHead, &TileMapObjectData::tileMapObjectType);
-  if (heads != 1) throw DataError(Format("it has {0} heads", heads));
-
-  std::ranges::for_each(objects, ValidateKind, &TileMapObjectData::tileMapObjectType);
-  std::ranges::for_each(Cells(), ValidateCell);
-  std::ranges::for_each(levelTipsData.tips, ValidateCell, &GameTip::pos);
+bool TileMapSaveData::IsValid(std::string_view source) const {
+  return Reading(source, [this] { Validate(*this); });
 }
 
 LevelPtr ReadLevel(std::string_view json, std::string_view source) {
-  try {
-    auto level = std::make_shared<TileMapSaveData>(FromJson<TileMapSaveData>(json));
-    level->Validate();
-    return level;
-  } catch (const DataError& error) {
-    PlatformLog::Error(Format("Can't read the level {0}: {1}", source, error.what()));
-    return nullptr;
-  }
+  const auto level = std::make_shared<TileMapSaveData>();
+  const bool isRead = Reading(source, [&] { *level = FromJson<TileMapSaveData>(json); });
+  return isRead && level->IsValid(source) ? level : nullptr;
 }
 
 }  // namespace Brindlecote::Game

@@ -100,14 +100,14 @@ struct TileMapSaveData {
   void AddTipData(CommonDirEnum dir, Vec3Int pos) { levelTipsData.AddStep(dir, pos); }
   void ClearTipData() { levelTipsData.Reset(); }
 
-  // The cells of the walls and then of the objects.
-  std::vector<Vec3Int> Cells() const;
+  std::vector<Vec3Int> Walls() const;
+  std::vector<Vec3Int> Cells() const;  // Of the walls and of the objects.
 
   // The head, wherever it is listed, and then the body in the order of the list.
   std::vector<TileMapObjectData> SnakePieces() const;
 
-  // Throws DataError unless a board can be built from this.
-  void Validate() const;
+  // Whether a board can be built from this. If not, the reason is logged under the name `source`.
+  bool IsValid(std::string_view source) const;
 
   void Describe(Fields& fields) { FIELDS(tileMapData, mapObjectData, levelTipsData); }
   bool operator==(const TileMapSaveData&) const = default;

@@ -3,6 +3,10 @@
 #include "core/actor/AbstractActor.h"
 #include "core/events/EventSystem.h"
 #include "puzzle/EventID.h"
+#include "puzzle/level/TDLevelPathTable.h"
+#include "puzzle/level/TDLevelTipTable.h"
+#include "screens/skins/TDLevelSkinTable.h"
+#include "screens/skins/TDSkinInfoTable.h"
 #include "res/game/ConstType.h"
 #include "res/language/AutoTranslation.h"
 #include "res/language/TDLanguageTable.h"
@@ -16,7 +20,7 @@ namespace Brindlecote::Game {
 TableList TableModule::InitPreLoadTableMetaData() {
   return {
       TDConstTable::metaData(),         TDLanguageTable::GetLanguageMetaData(), TDAppConfigTable::metaData(),
-      TDSocialAdapterTable::metaData(), TDShareProbTable::metaData(),
+      TDSocialAdapterTable::metaData(), TDShareProbTable::metaData(), TDSkinInfoTable::metaData(), TDLevelSkinTable::metaData(), TDLevelPathTable::GetLevelPathMetaData(), TDLevelTipTable::GetTipMetaData(),
   };
 }
 
@@ -27,7 +31,7 @@ void TableModule::OnComAwake() {
 }
 
 void TableModule::SwitchLanguage() {
-  const TableList tables = {TDLanguageTable::GetLanguageMetaData()};
+  const TableList tables = {TDLanguageTable::GetLanguageMetaData(), TDLevelTipTable::GetTipMetaData()};
   Run(TableMgr::S().ReadAll(tables, {this, &TableModule::OnLanguageSwitchLoadFinish}));
 }
 
