@@ -12,7 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/services/levels/LocalServices.h"
-#include "puzzle/Game.h"
+#include "puzzle/Puzzle.h"
 #include "social/Social.h"
 #include "ui/UI.h"
 
@@ -25,6 +25,7 @@ void RegisterClasses() {
   RegisterPlatformClasses();
   RegisterUIClasses();
   RegisterSocialClasses();
+  RegisterPuzzleClasses();
   Classes::Register<AppLoader>();
 }
 

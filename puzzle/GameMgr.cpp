@@ -2,6 +2,7 @@
 
 #include "core/game/StartProcessModule.h"
 #include "core/log/Log.h"
+#include "puzzle/flow/GameplayMgr.h"
 
 namespace Brindlecote::Game {
 
@@ -11,6 +12,6 @@ void GameMgr::ShowLogoPanel() {}
 
 void GameMgr::OnActorStart() { AddTetherCom<StartProcessModule>().SetFinishListener({this, &GameMgr::StartGameplay}); }
 
-void GameMgr::StartGameplay() {}
+void GameMgr::StartGameplay() { AddCom<GameplayMgr>(); }
 
 }  // namespace Brindlecote::Game

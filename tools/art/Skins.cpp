@@ -30,7 +30,7 @@ Spine Turn(int side, double degrees) {
 }
 
 std::string FaceNode(const std::string& name, const std::string& sprite, bool shown) {
-  return fmt::format("    {}{}\n      +SpriteRenderer sprite={} order=21\n      +KeepUpright\n", name,
+  return fmt::format("    {}{}\n      +SpriteRenderer sprite={} order=21 masking=Outside\n      +KeepUpright\n", name,
                      shown ? "" : " active=false", sprite);
 }
 

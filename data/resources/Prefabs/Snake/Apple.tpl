@@ -1,0 +1,2 @@
+Apple
+  +SpriteRenderer sprite=Sprites/Board/apple order=10

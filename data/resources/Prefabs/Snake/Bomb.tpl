@@ -1,0 +1,2 @@
+Bomb
+  +SpriteRenderer sprite=Sprites/Board/bomb order=12

@@ -1,0 +1,2 @@
+Pepper
+  +SpriteRenderer sprite=Sprites/Board/pepper order=10

@@ -1,0 +1,2 @@
+Stone
+  +SpriteRenderer sprite=Sprites/Board/stone order=11

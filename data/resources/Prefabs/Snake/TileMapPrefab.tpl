@@ -1,0 +1,6 @@
+TileMapPrefab
+  +Board
+  TileMap
+    +TileMap cellSize=0.46
+  ObjectLayer
+  TipsLayer

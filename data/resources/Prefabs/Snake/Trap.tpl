@@ -1,0 +1,2 @@
+Trap
+  +SpriteRenderer sprite=Sprites/Board/trap order=8

@@ -1,0 +1,2 @@
+Down : UI/Pieces/Pad/Up at=-178,76
+  +Image sprite=Sprites/UI/PadDown

@@ -1,0 +1,2 @@
+Right : UI/Pieces/Pad/Up at=-76,178
+  +Image sprite=Sprites/UI/PadRight

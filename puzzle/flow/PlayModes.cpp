@@ -1,0 +1,64 @@
+// Going from one play mode to another.
+#include "platform/input/Input.h"
+#include "puzzle/GameMgr.h"
+#include "puzzle/Shorthand.h"
+#include "puzzle/board/GameAdventureMgr.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/flow/LevelSelect.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+// Long enough for the loading screen to be drawn before the level is built.
+constexpr float kModeStartSeconds = 0.1f;
+
+// Null while no snake stands on a board.
+GameAdventureMgr* LevelInPlay() {
+  GameAdventureMgr* game = GameAdventureMgr::Current();
+  return game && game->snake() ? game : nullptr;
+}
+
+}  // namespace
+
+void GameplayMgr::LoadBehind(UIID loadingPanel, Action then) {
+  UIMgr::S().OpenPanel(loadingPanel);
+  CallLater(kLoadingSeconds, {this, [then] {
+                                SendEvent(EventID::OnCloseLoadingPanel);
+                                then();
+                              }});
+}
+
+void GameplayMgr::StartSnakeMode(GamePlayMode mode) {
+  m_CurPlayMode = mode;
+  UIMgr::S().OpenPanel(UIID::LoadingPanel);
+  CallLater(kModeStartSeconds, {this, [] { GameMgr::S().AddCom<GameAdventureMgr>(); }});
+}
+
+void GameplayMgr::StartAdventureModeGame() {
+  StartSnakeMode(GamePlayMode::Adventure);
+  LevelSelect::Dismiss();
+}
+
+void GameplayMgr::StartEditorChallengeModeGame(int levelId, LevelPtr map) {
+  editorChallangeLevelId = levelId;
+  editorChallangeMapSaveData = std::move(map);
+  StartSnakeMode(GamePlayMode::EditorChallenge);
+  UIMgr::S().ClosePanelAsUIID(UIID::EditorLobbyPanel);
+}
+
+void GameplayMgr::StartEditorTestModeGame(LevelPtr map) {
+  testSaveData = std::move(map);
+  StartSnakeMode(GamePlayMode::EditorTest);
+}
+
+void GameplayMgr::CheatWin() {
+  if (GameAdventureMgr* game = LevelInPlay()) game->Win();
+}
+
+void GameplayMgr::ReadDeveloperKeys() {
+  if (Input::KeyDown(Key::E)) CheatWin();
+  if (Input::KeyDown(Key::Q) && LevelInPlay()) LevelInPlay()->BackStep();
+}
+
+}  // namespace Brindlecote::Game
