@@ -34,7 +34,8 @@ bool IsHintOwned() { return PlayMode() == EditorTest || IsFirstLevels() || Level
 bool HintCostsVideo() { return !IsHintOwned() && Player().curUseFreeTipNum >= GameplayMgr::S().dailyFreeTipNum; }
 
 std::string TipPicture() {
-  const TDLevelTip* row = PlayMode() == Adventure ? TDLevelTipTable::Find(Player().GetGameAdventureLevelNum()) : nullptr;
+  const TDLevelTip* row =
+      PlayMode() == Adventure ? TDLevelTipTable::Find(Player().GetGameAdventureLevelNum()) : nullptr;
   return row ? "Sprites/tip/Snake/" + row->tipImg : "";
 }
 
@@ -190,7 +191,9 @@ void GameAdventurePanel::OnGame1BtnReplay() {
   if (!IsFirstLevels()) return;
   Node& button = m_BtnTip->GetNode();
   ShakeLoop::Stop(button);
-  Tweens::Sequence(button).Append(m_TipShake.Shake(button)).Append(m_TipShake.Shake(button).SetDelay(kSecondShakeDelay));
+  Tweens::Sequence(button)
+      .Append(m_TipShake.Shake(button))
+      .Append(m_TipShake.Shake(button).SetDelay(kSecondShakeDelay));
 }
 
 // Facing left mirrors the bubble, and its text back again.
@@ -219,8 +222,9 @@ void GameAdventurePanel::OnStartGuideTips(int, const Args& args) {
   streak.SetPosition(m_BtnTip->GetNode().Position());
   streak.SetActive(true);
   Tweens::Move(streak, OverBoard(head->Position() + kMiddleOfHead), kStreakSeconds).OnComplete({this, [&streak] {
-    streak.SetActive(false);
-  }});
+                                                                                                  streak.SetActive(
+                                                                                                      false);
+                                                                                                }});
 }
 
 }  // namespace Brindlecote::Game

@@ -17,9 +17,7 @@ struct ShakeLoop {
 
   Tween Shake(Node& node) const { return Tweens::ShakeScale(node, seconds, strength, vibrato); }
 
-  void Start(Node& node) {
-    sequence = Tweens::Sequence(node).Append(Shake(node)).AppendInterval(pause).Forever();
-  }
+  void Start(Node& node) { sequence = Tweens::Sequence(node).Append(Shake(node)).AppendInterval(pause).Forever(); }
 
   // Ends every tween of the node.
   static void Stop(Node& node) {

@@ -54,7 +54,8 @@ void Snake::Append(const SnakeBodyInfo& info) {
 bool Snake::Occupies(Vec3Int cell) const { return std::ranges::count(m_Bodys, cell, &SnakeBody::CellPos) > 0; }
 
 bool Snake::Touches(Vec3Int cell) const {
-  return std::ranges::any_of(m_Bodys, [&](const SnakeBody* segment) { return AreNeighbours(segment->CellPos(), cell); });
+  return std::ranges::any_of(m_Bodys,
+                             [&](const SnakeBody* segment) { return AreNeighbours(segment->CellPos(), cell); });
 }
 
 void Snake::Slide(SnakeBody& segment, Vec3Int cell) {

@@ -5,13 +5,13 @@
 #include "puzzle/EventID.h"
 #include "puzzle/level/TDLevelPathTable.h"
 #include "puzzle/level/TDLevelTipTable.h"
-#include "screens/skins/TDLevelSkinTable.h"
-#include "screens/skins/TDSkinInfoTable.h"
 #include "res/game/ConstType.h"
 #include "res/language/AutoTranslation.h"
 #include "res/language/TDLanguageTable.h"
 #include "res/tables/TDAppConfigTable.h"
 #include "res/tables/TDConstTable.h"
+#include "screens/skins/TDLevelSkinTable.h"
+#include "screens/skins/TDSkinInfoTable.h"
 #include "social/TDSocialAdapterTable.h"
 #include "social/sharing/TDShareProbTable.h"
 
@@ -19,8 +19,11 @@ namespace Brindlecote::Game {
 
 TableList TableModule::InitPreLoadTableMetaData() {
   return {
-      TDConstTable::metaData(),         TDLanguageTable::GetLanguageMetaData(), TDAppConfigTable::metaData(),
-      TDSocialAdapterTable::metaData(), TDShareProbTable::metaData(), TDSkinInfoTable::metaData(), TDLevelSkinTable::metaData(), TDLevelPathTable::GetLevelPathMetaData(), TDLevelTipTable::GetTipMetaData(),
+      TDConstTable::metaData(),          TDLanguageTable::GetLanguageMetaData(),
+      TDAppConfigTable::metaData(),      TDSocialAdapterTable::metaData(),
+      TDShareProbTable::metaData(),      TDSkinInfoTable::metaData(),
+      TDLevelSkinTable::metaData(),      TDLevelPathTable::GetLevelPathMetaData(),
+      TDLevelTipTable::GetTipMetaData(),
   };
 }
 

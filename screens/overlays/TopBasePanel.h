@@ -1,4 +1,5 @@
-// The coin bar. A screen that shows the player's coins opens it as a panel of its own, and flying coins aim at its icon.
+// The coin bar. A screen that shows the player's coins opens it as a panel of its own, and flying coins aim at its
+// icon.
 #pragma once
 
 #include "platform/widgets/Text.h"

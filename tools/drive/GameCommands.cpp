@@ -1,5 +1,7 @@
 #include "platform/time/Clock.h"
+#include "puzzle/record/PlayerInfoMgr.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/SnakeCommands.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Brindlecote::Drive {
@@ -20,9 +22,9 @@ ValueMap State(Arguments arguments) {
 
   state.Set("panels", Panels());
 
-  state.Set("record", nullptr);
+  state.Set("record", Game::PlayerInfoMgr::data() ? ToValue(Game::Player()) : Value());
 
-  state.Set("snake", nullptr);
+  state.Set("snake", SnakeState());
 
   state.Set("frog", nullptr);
   return state;
@@ -33,6 +35,7 @@ ValueMap State(Arguments arguments) {
 Commands GameCommands() {
   Commands commands;
   commands["state"] = State;
+  commands["level"] = EnterSnakeLevel;
   return commands;
 }
 
