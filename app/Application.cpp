@@ -12,7 +12,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/services/levels/LocalServices.h"
+#include "puzzle/Game.h"
 #include "puzzle/Puzzle.h"
+#include "res/Res.h"
+#include "res/config/AppConfig.h"
+#include "res/game/GameConfig.h"
 #include "social/Social.h"
 #include "ui/UI.h"
 
@@ -23,6 +27,7 @@ constexpr char kFirstScene[] = "Scenes/Main";
 
 void RegisterClasses() {
   RegisterPlatformClasses();
+  RegisterResClasses();
   RegisterUIClasses();
   RegisterSocialClasses();
   RegisterPuzzleClasses();
@@ -33,6 +38,8 @@ void LoadSettings(const std::string& file) {
   try {
     if (!file.empty()) Settings::Load(file);
     Settings::Check<DeviceSettings>("device");
+    CheckResSettings();
+    Settings::Check<GameConfig>(GameConfig::kSection);
     CheckServiceSettings();
     Settings::RefuseUnchecked();
   } catch (const DataError& error) {
@@ -49,11 +56,12 @@ Application::Application(const LaunchOptions& options) try {
   Input::AllowDeveloperKeys(options.developerKeys);
 
   RegisterClasses();
-  Resources().Mount(Archive::OpenZip(Folders::Package()), "resources/");
   LoadSettings(options.settingsFile);
+  if (options.logsEverything) AppConfig::Amend([](AppConfig& config) { config.m_LogLevel = LogLevel::Max; });
 
   Folders::SetPersistent(options.dataFolder.empty() ? Folders::DefaultPersistent() : options.dataFolder);
   m_Lock.emplace(Folders::Persistent());
+  MountPackage();
   LocalServices::RouteShippedHosts();
 } catch (...) {
   Scene::Shutdown();

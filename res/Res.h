@@ -1,4 +1,4 @@
-// What a program does for this layer before its first frame, once the platform knows its folders and its settings.
+// What a program does for this layer before its first frame.
 #pragma once
 
 namespace Tovane {
@@ -6,10 +6,11 @@ namespace Tovane {
 // Registers the behaviours that templates may name.
 void RegisterResClasses();
 
-// Makes the application package's "resources/" the built-in resources. Throws DataError when there is no package.
+// Makes the application package's "resources/" the built-in resources, once the persistent folder is set. Throws
+// DataError when there is no package.
 void MountPackage();
 
-// Throws DataError on a mistake in the settings file's "AppConfig" or "ProjectConfig". Call it after MountPackage.
+// Throws DataError on a mistake in the settings file's "AppConfig" or "ProjectConfig".
 void CheckResSettings();
 
 }  // namespace Tovane

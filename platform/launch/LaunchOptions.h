@@ -17,6 +17,7 @@ struct LaunchOptions {
   int width = Screen::kDesignSize.x, height = Screen::kDesignSize.y;
   std::optional<uint64_t> seed;
   bool developerKeys = false;
+  bool logsEverything = false;  // Whatever the shipped log level. No option: the program decides.
 };
 
 // A mistake in the options or the settings.

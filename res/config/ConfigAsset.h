@@ -35,10 +35,14 @@ class ConfigAsset {
     std::optional<T>& instance = Global<Kept>().instance;
     if (!instance) {
       instance = T::LoadInstance().value_or(T());
+      if (Global<Kept>().amend) Global<Kept>().amend(*instance);
       Settings::Apply(T::kSection, *instance);
     }
     return *instance;
   }
+
+  // Lets a program differ from the shipped file. Call it before S(); the settings file still has the last word.
+  static void Amend(void (*amend)(T&)) { Global<Kept>().amend = amend; }
 
   // The next S() loads it again.
   static void Reset() { Global<Kept>().instance.reset(); }
@@ -46,6 +50,7 @@ class ConfigAsset {
  private:
   struct Kept {
     std::optional<T> instance;
+    void (*amend)(T&) = nullptr;
   };
 };
 

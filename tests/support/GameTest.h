@@ -34,7 +34,7 @@ class GameTest : public EngineTest {
   std::string TextOf(std::string_view name);
 
   // For the next launch.
-  LaunchOptions m_Options{.seed = 1};
+  LaunchOptions m_Options{.seed = 1, .logsEverything = true};
 
  private:
   std::optional<Application> m_Application;

@@ -47,6 +47,7 @@ void Drive(LaunchOptions options) {
   std::optional<TemporaryFolder> folder;
   if (options.dataFolder.empty()) options.dataFolder = folder.emplace().Path();
   options.seed = options.seed.value_or(0);
+  options.logsEverything = true;
   EndInputOnSignals();
   StartCalendar();
 
