@@ -3,12 +3,13 @@
 #include "core/game/StartProcessModule.h"
 #include "core/log/Log.h"
 #include "puzzle/flow/GameplayMgr.h"
+#include "ui/game/UIDataModule.h"
 
 namespace Brindlecote::Game {
 
 void GameMgr::Init() { Log::i("Init[GameMgr]"); }
 
-void GameMgr::ShowLogoPanel() {}
+void GameMgr::ShowLogoPanel() { UIDataModule::RegisterStaticPanel(); }
 
 void GameMgr::OnActorStart() { AddTetherCom<StartProcessModule>().SetFinishListener({this, &GameMgr::StartGameplay}); }
 

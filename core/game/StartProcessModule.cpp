@@ -9,6 +9,7 @@
 #include "res/game/LoadTableNode.h"
 #include "res/loading/ResHolder.h"
 #include "res/loading/ResMgr.h"
+#include "ui/game/UIDataModule.h"
 
 namespace Brindlecote::Game {
 
@@ -29,6 +30,7 @@ void InitEnvironmentNode::OnBegin() {
 
 void InitModuleNode::OnBegin() {
   Log::i("ExecuteNode:InitModuleNode");
+  GameMgr::S().AddCom<UIDataModule>();
   GameMgr::S().AddCom<CommonResModule>();
   GameMgr::S().AddCom<GuideModule>();
   SetIsFinish(true);
