@@ -4,12 +4,16 @@
 #include "core/log/Log.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "ui/game/UIDataModule.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Brindlecote::Game {
 
 void GameMgr::Init() { Log::i("Init[GameMgr]"); }
 
-void GameMgr::ShowLogoPanel() { UIDataModule::RegisterStaticPanel(); }
+void GameMgr::ShowLogoPanel() {
+  UIDataModule::RegisterStaticPanel();
+  UIMgr::S().OpenTopPanel(UIID::LogoPanel);
+}
 
 void GameMgr::OnActorStart() { AddTetherCom<StartProcessModule>().SetFinishListener({this, &GameMgr::StartGameplay}); }
 
