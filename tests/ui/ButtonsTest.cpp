@@ -1,3 +1,4 @@
+#include "platform/audio/AudioSource.h"
 #include "tests/ui/UITest.h"
 #include "ui/buttons/HoldButtons.h"
 #include "ui/buttons/SoundButton.h"
@@ -39,6 +40,24 @@ TEST_F(ButtonsTest, APressShrinksOnlyAButtonThatCanBeUsed) {
     Wait(0.1);
     EXPECT_EQ(node.LocalScale().x, 2);
   }
+}
+
+TEST_F(ButtonsTest, WhichClicksMakeASound) {
+  const auto sounds = [this](const std::string& behaviours) {
+    Wait(2);
+    Tap(Show("Btn size=100,100\n" + behaviours));
+    Step(2);
+    return std::ranges::any_of(Scene::Current().Root().GetAllInChildren<AudioSource>(), &AudioSource::IsPlaying);
+  };
+  EXPECT_TRUE(sounds("  +SoundButton clickSound=btn_sound_normal"));
+  EXPECT_FALSE(sounds("  +SoundButton clickSound=btn_sound_normal interactable=false"));
+  EXPECT_FALSE(sounds("  +SoundButton"));
+  SoundButton::SetDefaultClickSound("btn_sound_normal");
+  EXPECT_TRUE(sounds("  +SoundButton"));
+  EXPECT_FALSE(sounds("  +SoundButton useDefaultSound=false"));
+  SoundButton::SetEnableSoundButton(false);
+  EXPECT_FALSE(sounds("  +SoundButton"));
+  EXPECT_TRUE(sounds("  +Button\n  +ButtonSoundCompo"));
 }
 
 TEST_F(ButtonsTest, OnlyALongPressFiresTheHoldAndItsReleaseStillClicks) {

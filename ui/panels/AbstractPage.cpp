@@ -13,7 +13,7 @@ void AbstractPage::OnWake() {
 }
 
 void AbstractPage::OnDestroy() {
-  if (TetherSingleton::isApplicationQuit()) return;
+  if (TetherSingleton::isApplicationQuit() || !UIMgr::Existing()) return;
   ClosePage();
   if (panelID() > 0) UIMgr::S().uiEventSystem().UnRegister(panelID(), {this, &AbstractPage::ReceiveViewEvent});
   BeforDestroy();

@@ -1,5 +1,7 @@
 MsgBoxPanel : UI/Pieces/Panel
   +MsgBoxPanel okButtonText=OkButton/Label cancelButtonText=CancelButton/Label centerButtonText=CenterButton/Label
+  Dim : UI/Pieces/Dim
+    +Image raycastTarget=false    // Whether the panels below take input is up to each message.
   Frame : UI/Pieces/Frame size=680,400
     Title : UI/Pieces/Text/Body anchor=top at=0,-72 size=580,56
       +Text size=40 color=#d9541e

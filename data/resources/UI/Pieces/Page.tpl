@@ -1,7 +1,7 @@
 // A screen that fills the window.
 Page : UI/Pieces/Panel
   Bg anchor=stretch
-    +Image sprite=Textures/010001_big fit=Cover
+    +Image sprite=Textures/010002_big fit=Cover
   Ribbon : UI/Pieces/Ribbon at=0,-68
     +Image sprite=Sprites/UI/RibbonBlue
     +Entrance offset=0,130
