@@ -2,8 +2,8 @@
 // the right 332 of the screen, so that the safe area stays clear in a window of any shape.
 ControlPanel : UI/Pieces/Panel
   SafeAreaRectTrans at=-92,-46 size=828,552
-  ImgTip : UI/Pieces/Icon at=-92,208 active=false
-  TxtLevel : UI/Pieces/Text/Title anchor=top at=-92,-62 size=340,64
+  ImgTip : UI/Pieces/Icon at=-92,222 active=false
+  TxtLevel : UI/Pieces/Text/Title anchor=top at=-92,-54 size=340,64
     +Text size=44 wrap=false
   BtnSet : UI/Pieces/IconButton anchor=top-left at=160,-64 size=80,80
   BtnReplay : UI/Pieces/IconButton anchor=top-right at=-172,-68

@@ -1,0 +1,74 @@
+#include "platform/render/Camera.h"
+#include "platform/widgets/HitTest.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/level/TDLevelPathTable.h"
+#include "puzzle/record/PlayerInfoMgr.h"
+#include "tests/support/SnakeTest.h"
+#include "tools/drive/NodeNames.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+constexpr int kShards = 5;
+
+// The levels of one folder, every fifth of them.
+class ShippedLevelsTest : public SnakeTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(ShippedLevelsTest, TheHintButtonWinsEveryLevel) {
+  const auto [language, shard] = GetParam();
+  Launch(Format(R"({{"device": {{"language": "{0}"}}}})", language));
+  for (int level = 1 + shard; level <= GameData::game1MaxLevelNum; level += kShards) {
+    SCOPED_TRACE(level);
+    Do(Format("level {0}", level));
+    Player().curUseFreeTipNum = 0;
+    Do("tap GameAdventurePanel/BtnTip");
+    TimeUntil([] { return !Level().snake() || HasDied() || !Level().isShowTishi(); });
+    ASSERT_EQ(Player().game1LevelNum, level % GameData::game1MaxLevelNum + 1) << "the hint did not win";
+  }
+  EXPECT_EQ(TDLevelPathTable::CurrentFolder(), language == std::string("English") ? "Standard" : "EarlyHazards");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFolders, ShippedLevelsTest,
+                         testing::Combine(testing::Values("English", "Portuguese"), testing::Range(0, kShards)),
+                         [](const auto& info) {
+                           return Format("{0}{1}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+// The narrowest and the lowest canvas are both the standard one; other shapes only add room.
+TEST_F(SnakeTest, NoControlCoversABoard) {
+  const auto expectClear = [this] {
+    std::vector<Node*> controls = HitTest::TappableNodes();
+    for (Node* node : Drive::FindNamed("GameAdventurePanel/BtnTip").Parent()->Children()) {
+      const bool isShownPicture = node->Name() == "ImgTip" && node->ActiveSelf();
+      if (isShownPicture || node->Name() == "TxtLevel" || node->Name() == "NoticeTip") controls.push_back(node);
+    }
+    ASSERT_GT(controls.size(), 12u);
+    for (const Vec3Int cell : Level().loadedMapdata().Cells()) {
+      const Rect area =
+          Rect::Between(Level().board().CornerOf(cell).XY(), Level().board().CornerOf(cell + Vec3Int{1, 1}).XY());
+      for (const Node* control : controls)
+        ASSERT_TRUE(control->WorldRect().Intersection(area).Empty()) << control->Name();
+    }
+  };
+
+  Drawing largest(12, std::string(18, '#'));
+  largest[0].replace(0, 2, "o@");
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1334, 750}, {1680, 720}}) {
+    m_Options.width = width;
+    m_Options.height = height;
+    Launch();
+    Play(largest);
+    expectClear();
+  }
+
+  m_Options = {};
+  Launch();
+  for (int level = 1; level <= GameData::game1MaxLevelNum; ++level) {
+    SCOPED_TRACE(level);
+    Do(Format("level {0}", level));
+    expectClear();
+  }
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
