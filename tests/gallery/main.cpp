@@ -43,6 +43,7 @@ class Gallery : public Behaviour {
 
   void OnFrame() override {
     if (Input::KeyDown(Key::D)) Tell("key D");
+    if (Input::TextFocus() && !std::exchange(m_Edited, true)) Tell("editing");
     if (Named("Content").AnchoredPosition().y > 100 && !std::exchange(m_Scrolled, true)) Tell("scrolled");
     if (const int width = Screen::Current().width; std::exchange(m_Width, width) != width) {
       Tell("width " + std::to_string(width));
@@ -64,7 +65,7 @@ class Gallery : public Behaviour {
   Node& Named(std::string_view name) { return *GetNode().FindBelow(name); }
 
   int m_Clicks = 0, m_Width = 0;
-  bool m_Scrolled = false;
+  bool m_Scrolled = false, m_Edited = false;
 };
 
 void Show(const LaunchOptions& options) {

@@ -1,0 +1,324 @@
+#include "platform/base/Format.h"
+#include "platform/base/Random.h"
+#include "platform/headless/Headless.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileMap.h"
+#include "platform/render/pixels/Compositor.h"
+#include "platform/render/pixels/RasterCache.h"
+#include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/NodePool.h"
+#include "tests/support/EngineTest.h"
+
+namespace Tovane {
+
+void PrintTo(const Color32& color, std::ostream* out) {
+  *out << Format("#{0:X2}{1:X2}{2:X2}{3:X2}", color.r, color.g, color.b, color.a);
+}
+
+namespace {
+
+constexpr Color32 kWhite, kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+std::string Svg(int side, std::string_view shapes, std::string_view attributes = "") {
+  return Format(R"(<svg width="{0}" height="{0}" viewBox="0 0 {0} {0}" {2}>{1}</svg>)", side, shapes, attributes);
+}
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    AddResource("Square.svg", Svg(100, R"(<rect width="100" height="100" fill="#fff"/>)"));
+    AddResource("Disc.svg", Svg(100, R"(<circle cx="50" cy="50" r="40" fill="#fff"/>)"));
+    AddResource("Corner.svg", Svg(100, R"(<rect width="50" height="50" fill="#f00"/>)"));
+    AddResource("Frame.svg", Svg(30, R"(<rect width="30" height="30" fill="#f00"/>
+                                        <rect x="10" y="10" width="10" height="10" fill="#00f"/>)",
+                                 R"(data-border="10 10 10 10")"));
+    m_Camera = &Build("Camera tag=MainCamera\n  +Camera").Require<Camera>();
+  }
+
+  static void Resize(int width, int height) {
+    Screen::Current().width = width;
+    Screen::Current().height = height;
+  }
+
+  std::vector<Color32> ColorsAt(std::initializer_list<Vec2> worldPoints) {
+    const Bitmap shot = Headless::Screenshot();
+    std::vector<Color32> colors;
+    for (const Vec2 point : worldPoints) {
+      const Vec2 onScreen = m_Camera->WorldToScreenPoint(point);
+      colors.push_back(shot.At(onScreen.x, shot.Height() - onScreen.y));
+    }
+    return colors;
+  }
+
+  std::vector<PixelBox> Compose() { return m_Compositor.Update(RecordScreen(), Screen::Current().Size()); }
+
+  Ref<Camera> m_Camera;
+  Compositor m_Compositor;
+};
+
+using testing::ElementsAre;
+
+TEST_F(DrawingTest, TheCameraShowsAllOfTheDesignSizeAtAnyShape) {
+  m_Camera->GetNode().SetPosition({2, 1});
+  for (auto [width, height, shown] :
+       {std::tuple{1334, 750, Vec2(13.34, 7.5)}, {800, 600, Vec2(13.34, 10.005)}, {2100, 900, Vec2(17.5, 7.5)}}) {
+    Resize(width, height);
+    EXPECT_LT((m_Camera->WorldRect().Size() - shown).Length(), 1e-3) << width;
+    EXPECT_LT((m_Camera->WorldToScreenPoint(Vec2(2, 1) + shown / 2) - Vec2(width, height)).Length(), 0.1) << width;
+    EXPECT_LT((m_Camera->ViewportToWorldPoint({0, 0.5}) - Vec3(2 - shown.x / 2, 1)).Length(), 1e-3) << width;
+  }
+}
+
+TEST_F(DrawingTest, CamerasThenOrdersThenTheTreeDecideWhatIsOnTop) {
+  Build(R"(
+Scene
+  High
+    +SpriteRenderer sprite=Square color=#ff0000 order=1 size=1,1
+  Earlier
+    +SpriteRenderer sprite=Square color=#0000ff size=3,1
+  Later
+    +SpriteRenderer sprite=Square color=#00ff00 size=2,1
+  Parked layer=10
+    Child
+      +SpriteRenderer sprite=Square order=99 size=9,9
+  Interface layer=5
+    +Camera layers=[5] depth=1
+    Child at=0,0.5
+      +SpriteRenderer sprite=Square order=-99 size=0.5,0.5)");
+  EXPECT_THAT(ColorsAt({{0, 0}, {0.75, 0}, {1.25, 0}, {2, 0}, {0, 0.4}}),
+              ElementsAre(kRed, kGreen, kBlue, kBlack, kWhite));
+}
+
+TEST_F(DrawingTest, PicturesAreTurnedMirroredSlicedAndTiled) {
+  struct Case {
+    const char *node, *renderer;
+    Vec2 red, other;
+    Color32 otherColor;
+  };
+  for (const Case& each : {Case{"", "sprite=Corner", {-0.2, 0.2}, {0.2, 0.2}, kBlack},
+                           {"", "sprite=Corner flipX=true", {0.2, 0.2}, {-0.2, 0.2}, kBlack},
+                           {"scale=1,-1", "sprite=Corner", {-0.2, -0.2}, {-0.2, 0.2}, kBlack},
+                           {"rotation=90", "sprite=Corner", {-0.2, -0.2}, {-0.2, 0.2}, kBlack},
+                           {"rotation=-45", "sprite=Corner", {0, 0.6}, {-0.3, 0.1}, kBlack},
+                           {"", "sprite=Frame fit=Sliced size=2,1", {0.92, 0}, {0.75, 0.3}, kBlue},
+                           {"rotation=90", "sprite=Frame fit=Sliced size=2,1", {0, 0.92}, {0.3, 0.75}, kBlue},
+                           {"", "sprite=Corner fit=Tiled size=4,1", {1.2, 0.2}, {-0.2, 0.2}, kBlack}}) {
+    Node& node = Build(Format("Thing {0}\n  +SpriteRenderer {1}", each.node, each.renderer));
+    EXPECT_THAT(ColorsAt({each.red, each.other}), ElementsAre(kRed, each.otherColor)) << each.node << each.renderer;
+    node.Destroy();
+  }
+}
+
+TEST_F(DrawingTest, TurnedEdgesAreSoftAndLeaveNoDarkFringe) {
+  Resize(400, 225);
+  Build("Things rotation=17 scale=3.3\n  +SpriteRenderer sprite=Disc\n  Beside at=1,0\n    +SpriteRenderer sprite=Square");
+  const Bitmap onBlack = Headless::Screenshot();
+  const std::set<Pixel> shades(onBlack.Row(0), onBlack.Row(onBlack.Height()));
+  EXPECT_GT(shades.size(), 100u);
+
+  m_Camera->SetBackground({});
+  EXPECT_TRUE(Headless::Screenshot() == Bitmap(400, 225, kWhite));
+}
+
+TEST_F(DrawingTest, MasksAndMaterialsDecideWhereAndHowASpriteShows) {
+  Build("Mask\n  +SpriteMask sprite=Disc");
+  struct Case {
+    const char* settings;
+    Color32 middle, side;
+  };
+  for (const Case& each : {
+           Case{"masking=Inside", kRed, kBlue},
+           {"masking=Outside", kBlue, kRed},
+           {"material={shader=Additive}", {255, 0, 255}, {255, 0, 255}},
+           {"material={shader=Grey}", {76, 76, 76}, {76, 76, 76}},
+           {"material={shader=Spotlight properties={_Silder=0.5}}", kBlue, kRed},
+           {"material={shader=Wipe properties={_Radium=0.46}}", kBlue, kBlue},
+           {"material={shader=Wipe properties={_Radium=-0.1}}", kRed, kRed},
+           {"material={properties={_MinX=0.5 _MaxX=2 _MinY=-1 _MaxY=1}}", kBlue, kRed},
+       }) {
+    m_Camera->SetBackground(Color::From(kBlue));
+    Node& node = Build(Format("Thing\n  +SpriteRenderer sprite=Square size=2,2 color=#ff0000 {0}", each.settings));
+    EXPECT_THAT(ColorsAt({{0, 0}, {0.9, 0}}), ElementsAre(each.middle, each.side)) << each.settings;
+    node.Destroy();
+  }
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureThatSurvivesPng) {
+  Build("Thing scale=4\n  +SpriteRenderer sprite=Corner color=#ffffff80");
+  const auto texture = std::make_shared<RenderTexture>(320, 180);
+  m_Camera->SetTargetTexture(texture);
+  m_Camera->Render();
+
+  const Bitmap pixels = Sprite::FromPng(texture->EncodeToPng())->Pixels();
+  EXPECT_EQ(pixels.At(150, 80), (Color32{255, 0, 0, 128}));
+  EXPECT_EQ(pixels.At(170, 80).a, 0);
+  EXPECT_EQ(Headless::Screenshot().At(660, 370), kBlack);
+}
+
+TEST_F(DrawingTest, MalformedPicturesAreRefusedByName) {
+  for (const auto& [file, bytes] : {std::pair<std::string, std::string>{"NoSize.svg", R"(<svg stroke-width="3"/>)"},
+                                    {"Border.svg", Svg(10, "", R"(data-border="6 0 6 0")")},
+                                    {"Cut.png", Bitmap(8, 8).ToPng().substr(0, 20)},
+                                    {"Lost.tile", R"({"atlas": "Nowhere"})"}}) {
+    AddResource(file, bytes);
+    EXPECT_FALSE(Resources().Load(file.substr(0, file.find('.'))));
+    EXPECT_TRUE(Logged(file));
+  }
+}
+
+TEST_F(DrawingTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
+  Resize(333, 187);
+  RandomGenerator random(7);
+  std::vector<Ref<Node>> things;
+  for (int i = 0; i < 12; ++i) {
+    things.push_back(&Build(Format("Thing\n  +SpriteRenderer sprite={0} color=#ff80{1:X2}c0 size=3,2 fit=Sliced",
+                                   std::array{"Disc", "Corner", "Frame"}[i % 3], i * 20)));
+  }
+  for (int round = 0; round < 200; ++round) {
+    Node& thing = *things[random.Range(0, 12)];
+    switch (random.Range(0, 4)) {
+      case 0: thing.SetActive(!thing.ActiveSelf()); break;
+      case 1: thing.SetPosition(random.InsideUnitCircle() * 6); break;
+      case 2: thing.SetLocalRotation(random.Range(0, 12) * 30); break;
+      case 3: thing.Require<SpriteRenderer>().SetSortingOrder(random.Range(0, 3)); break;
+    }
+    if (round % 3 == 0) continue;  // So that some frames have several changes.
+    Compose();
+    ASSERT_TRUE(m_Compositor.Frame() == Headless::Screenshot()) << round;
+    ASSERT_THAT(Compose(), testing::IsEmpty());
+  }
+}
+
+TEST_F(DrawingTest, AGrowingSpriteIsRasterisedNowAndThenAndIsSharpAtRest) {
+  Node& disc = Build("Thing\n  +SpriteRenderer sprite=Disc");
+  Compose();
+  for (int frame = 0; frame < 60; ++frame) {
+    disc.SetLocalScale(1.01f + frame / 30.0f);
+    const std::vector<PixelBox> painted = Compose();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_LT(painted[0].Width(), 320);
+  }
+  EXPECT_LE(RasterCache::Current().RasterizedCount(), 4);
+  EXPECT_FALSE(m_Compositor.Frame() == Headless::Screenshot());
+
+  for (int frame = 0; frame < 3; ++frame) Compose();
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+TEST_F(DrawingTest, TheCacheOutlivesTheAssetAndKeepsToItsBudget) {
+  RasterCache& cache = RasterCache::Current();
+  for (int i = 0; i < 2; ++i) {
+    cache.Exactly(*Resources().Require<Sprite>("Disc"), {50, 50});
+    Resources().UnloadUnused();
+  }
+  EXPECT_EQ(cache.RasterizedCount(), 1);
+
+  for (int side = 1000; side < 1010; ++side) {
+    cache.BeginFrame();
+    cache.Exactly(*Resources().Require<Sprite>("Disc"), {50, 50});
+    cache.Exactly(*Resources().Require<Sprite>("Corner"), Vec2(side, side));
+  }
+  EXPECT_EQ(cache.RasterizedCount(), 11);
+  EXPECT_LT(cache.Bytes(), 21u << 20);
+}
+
+class TileMapTest : public DrawingTest {
+ protected:
+  TileMapTest() {
+    for (const char* neighbours : {"0", "3", "19", "255"}) {
+      AddResource(Format("Wall/{0}.svg", neighbours),
+                  Svg(72, R"(<rect x="12.3" y="12.3" width="47.4" height="47.4" fill="#fff"/>)"));
+    }
+    AddResource("Soil.tile", R"({"atlas": "Wall"})");
+    m_Tile = Resources().Require<Tile>("Soil");
+    m_Map = &Build("Map\n  +TileMap cellSize=0.46").Require<TileMap>();
+  }
+
+  TilePtr m_Tile;
+  Ref<TileMap> m_Map;
+};
+
+TEST_F(TileMapTest, NeighboursChooseThePictureAndACornerNeedsBothItsSides) {
+  for (auto [added, picture] : {std::pair<Vec3Int, const char*>{{0, 0}, "0"}, {{-1, -1}, "0"}, {{0, 1}, "0"},
+                                {{1, 0}, "3"}, {{1, 1}, "19"}}) {
+    m_Map->SetTile(added, m_Tile);
+    EXPECT_EQ(m_Map->GetSprite({0, 0})->Name(), picture);
+  }
+
+  const BoundsInt box = m_Map->CellBounds();
+  EXPECT_EQ(box, (BoundsInt{{-1, -1, 0}, {3, 3, 1}}));
+  const std::vector<Vec3Int> cells = m_Map->Cells();
+  const std::vector<TilePtr> block = m_Map->GetTilesBlock(box);
+  m_Map->ClearAllTiles();
+  m_Map->SetTilesBlock(box, block);
+  EXPECT_EQ(m_Map->Cells(), cells);
+}
+
+TEST_F(TileMapTest, CellsConvertBothWaysOnAMovedAndScaledMap) {
+  m_Map->GetNode().SetPosition({-1.37f, 0.61f});
+  m_Map->GetNode().SetLocalScale(0.317f);
+  for (int i = -30; i <= 30; ++i) {
+    const Vec3Int cell{i, -i};
+    EXPECT_EQ(m_Map->WorldToCell(m_Map->CellToWorld(cell)), cell);
+    EXPECT_EQ(m_Map->WorldToCell(m_Map->GetCellCenterWorld(cell)), cell);
+  }
+}
+
+TEST_F(TileMapTest, NoSeamShowsAtAnyWindowSize) {
+  m_Map->SetTilesBlock({{-16, -10}, {32, 20, 1}}, std::vector(32 * 20, m_Tile));
+  m_Map->GetNode().SetPosition({0.013f, -0.027f});
+  for (int width = 640; width < 1700; width += 97) {
+    Resize(width, width * 9 / 16);
+    EXPECT_TRUE(Headless::Screenshot() == Bitmap(width, width * 9 / 16, kWhite)) << width;
+  }
+}
+
+using ParticleTest = DrawingTest;
+
+TEST_F(ParticleTest, BurstsAndRateFollowTheirSchedule) {
+  ParticleSystem& system = Build(R"(
+Effect
+  +ParticleSystem delay=0.5 duration=1 loop=true burst=100 bursts=[{time=0.5 count=30}] rate=10 lifetime=9)")
+                               .Require<ParticleSystem>();
+  for (const int count : {0, 104, 139, 244}) {
+    Wait(count == 0 ? 0.45 : 0.5);
+    EXPECT_EQ(system.ParticleCount(), count);
+  }
+  system.Stop();
+  Wait(9.1);
+  EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(ParticleTest, WorldParticlesStayBehindAndFallDownTheScreen) {
+  for (auto [space, where] : {std::pair{"true", Vec2(0, -2)}, {"false", Vec2(3, -2)}}) {
+    Node& effect = Build(
+        Format("Effect rotation=90\n  +ParticleSystem sprite=Disc burst=1 lifetime=9 gravity=4 worldSpace={0}", space));
+    Wait(1);
+    effect.SetPosition({3, 0});
+    EXPECT_THAT(ColorsAt({where}), ElementsAre(kWhite)) << space;
+    effect.Destroy();
+  }
+}
+
+TEST_F(ParticleTest, AnEffectReturnsToItsPoolWhenAllOfItIsOverAndPlaysAgain) {
+  AddResource("Puff.tpl", R"(
+Puff
+  +ParticleSystem burst=3 lifetime=0.2 removeWhenDone=true
+  Smoke
+    +ParticleSystem burst=3 lifetime=0.6)");
+  NodePool& pool = Node::Create("Pool").Add<NodePool>();
+  pool.Fill(Resources().Require<Template>("Puff"), 1);
+  for (int use = 0; use < 2; ++use) {
+    const Ref<Node> puff = &pool.Spawn(nullptr);
+    Wait(0.5);
+    EXPECT_TRUE(puff->IsActive());
+    Wait(0.2);
+    EXPECT_FALSE(puff->IsActive());
+  }
+}
+
+}  // namespace
+}  // namespace Tovane
