@@ -22,7 +22,7 @@ std::string PadWholePart(std::string number, size_t digits) {
 }
 
 std::string GroupThousands(std::string number) {
-  for (size_t at = EndOfWholePart(number); at > FirstDigit(number) + 3;) number.insert(at -= 3, ",");
+  for (size_t at = EndOfWholePart(number); at > FirstDigit(number) + 3;) number.insert(at -= 3, 1, ',');
   return number;
 }
 

@@ -134,7 +134,7 @@ std::string RandomBytes(size_t count) {
 
 std::string RandomUuid() {
   std::string text = ToLower(ToHex(RandomBytes(16)));
-  for (const size_t place : {20, 16, 12, 8}) text.insert(place, "-");
+  for (const size_t place : {20, 16, 12, 8}) text.insert(place, 1, '-');
   return text;
 }
 
