@@ -1,9 +1,14 @@
 #include "platform/render/Sprite.h"
 
+#include <future>
+
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 
 namespace Tovane {
 namespace {
+
+constexpr int kPixelsToABand = 150'000, kDrawingThreads = 4;
 
 // The value of one of the root's attributes, as a view into the text.
 std::optional<std::string_view> RootAttribute(std::string_view svg, const std::string& name) {
@@ -24,21 +29,67 @@ float ReadSide(std::string_view svg, const std::string& name) {
   return side;
 }
 
-Border ReadBorder(std::string_view svg, Vec2 size) {
-  std::vector<float> edges;
-  for (std::string_view edge : Split(RootAttribute(svg, "data-border").value_or("0 0 0 0"), ' ')) {
-    edges.push_back(ParseNumber<float>(edge).value_or(-1));
+std::optional<std::array<float, 4>> ReadFourNumbers(std::string_view svg, const std::string& name) {
+  const std::optional<std::string_view> text = RootAttribute(svg, name);
+  if (!text) return std::nullopt;
+  const std::vector<std::string_view> words = Split(*text, ' ');
+  std::array<float, 4> numbers;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    numbers[i] = words.size() == numbers.size() ? ParseNumber<float>(words[i]).value_or(NAN) : NAN;
+    if (!std::isfinite(numbers[i])) throw DataError(name + " needs four numbers with a space between each two");
   }
-  if (edges.size() != 4 || std::ranges::min(edges) < 0 || edges[0] + edges[2] > size.x ||
-      edges[1] + edges[3] > size.y) {
-    throw DataError("data-border needs four lengths that fit the picture");
-  }
-  return {edges[0], edges[1], edges[2], edges[3]};
+  return numbers;
 }
 
-void SetSide(std::string& svg, const std::string& name, int pixels) {
-  const std::string_view old = *RootAttribute(svg, name);
-  svg.replace(old.data() - svg.data(), old.size(), std::to_string(pixels));
+Border ReadBorder(std::string_view svg, Vec2 size) {
+  const auto [left, top, right, bottom] = ReadFourNumbers(svg, "data-border").value_or(std::array<float, 4>());
+  if (std::min({left, top, right, bottom}) < 0 || left + right > size.x || top + bottom > size.y) {
+    throw DataError("data-border does not fit the picture");
+  }
+  return {left, top, right, bottom};
+}
+
+Rect ReadView(std::string_view svg, Vec2 size) {
+  const auto [x, y, width, height] = ReadFourNumbers(svg, "viewBox").value_or(std::array{0.0f, 0.0f, size.x, size.y});
+  if (width <= 0 || height <= 0) throw DataError("viewBox is empty");
+  return {x, y, width, height};
+}
+
+void SetAttribute(std::string& svg, const std::string& name, const std::string& value) {
+  if (const std::optional<std::string_view> old = RootAttribute(svg, name)) {
+    svg.replace(old->data() - svg.data(), old->size(), value);
+  } else {
+    svg.insert(svg.find("<svg") + 4, Format(" {0}=\"{1}\"", name, value));
+  }
+}
+
+// Draws that part of the picture, in its own units, so that it fills exactly that many pixels.
+Bitmap DrawPart(const std::string& picture, const Rect& part, int width, int height) {
+  std::string svg = picture;
+  SetAttribute(svg, "width", std::to_string(width));
+  SetAttribute(svg, "height", std::to_string(height));
+  SetAttribute(svg, "viewBox", Format("{0:F4} {1:F4} {2:F4} {3:F4}", part.x, part.y, part.width, part.height));
+  return Bitmap::FromSvg(svg);
+}
+
+// A background takes several frames' time to draw, so a few threads share it out in bands.
+Bitmap DrawInBands(const std::string& svg, const Rect& view, int width, int height) {
+  Bitmap whole(width, height);
+  const int bandHeight = std::max(1, kPixelsToABand / width);
+  const float unitsPerRow = view.height / height;
+  std::atomic<int> nextTop = 0;
+  const auto work = [&] {
+    for (int top; (top = nextTop.fetch_add(bandHeight)) < height;) {
+      const int rows = std::min(bandHeight, height - top);
+      const Bitmap band = DrawPart(svg, {view.x, view.y + top * unitsPerRow, view.width, rows * unitsPerRow}, width, rows);
+      std::copy(band.Row(0), band.Row(rows), whole.Row(top));
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (int i = 1; i < kDrawingThreads; ++i) helpers.push_back(std::async(std::launch::async, work));
+  work();
+  for (std::future<void>& helper : helpers) helper.get();
+  return whole;
 }
 
 }  // namespace
@@ -47,10 +98,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string text) {
   const auto sprite = std::make_shared<Sprite>();
   sprite->m_Size = {ReadSide(text, "width"), ReadSide(text, "height")};
   sprite->m_Border = ReadBorder(text, sprite->m_Size);
-  if (!RootAttribute(text, "viewBox")) {
-    const std::string size = std::to_string(sprite->m_Size.x) + " " + std::to_string(sprite->m_Size.y);
-    text.insert(text.find("<svg") + 4, " viewBox=\"0 0 " + size + "\"");
-  }
+  sprite->m_View = ReadView(text, sprite->m_Size);
   sprite->m_Fingerprint = std::hash<std::string>()(text);
   sprite->m_Svg = std::move(text);
   return sprite;
@@ -69,12 +117,7 @@ Bitmap Sprite::Pixels() const { return Rasterize(std::ceil(m_Size.x), std::ceil(
 
 Bitmap Sprite::Rasterize(int width, int height) const {
   if (m_Svg.empty()) return m_Pixels.Resized(width, height);
-
-  // The view box stays, so the drawing fills exactly that many pixels.
-  std::string svg = m_Svg;
-  SetSide(svg, "width", width);
-  SetSide(svg, "height", height);
-  return Bitmap::FromSvg(svg);
+  return (width * height > 2 * kPixelsToABand ? DrawInBands : DrawPart)(m_Svg, m_View, width, height);
 }
 
 SpriteAtlas::SpriteAtlas(AssetStore& store, std::string_view folder) {

@@ -27,6 +27,7 @@ class Sprite final : public Asset, public Picture {
 
  private:
   std::string m_Svg;
+  Rect m_View;
   Bitmap m_Pixels;
 };
 

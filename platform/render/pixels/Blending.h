@@ -11,11 +11,11 @@ namespace Tovane {
 inline constexpr int kFullWeight = 256;
 
 inline Pixel Mix(Pixel from, Pixel to, int weight) {
-  constexpr Pixel kEven = 0x00ff00ff;
-  const Pixel rest = kFullWeight - weight;
-  const Pixel even = (from & kEven) * rest + (to & kEven) * weight;
-  const Pixel odd = (from >> 8 & kEven) * rest + (to >> 8 & kEven) * weight;
-  return (even >> 8 & kEven) | (odd & ~kEven);
+  // With a free byte beside each channel, one multiplication serves all four.
+  constexpr uint64_t kChannels = 0x00ff00ff00ff00ff;
+  const auto spread = [](uint64_t pixel) { return (pixel | pixel << 24) & kChannels; };
+  const uint64_t mixed = (spread(from) * (kFullWeight - weight) + spread(to) * weight) >> 8 & kChannels;
+  return static_cast<Pixel>(mixed | mixed >> 24);
 }
 
 // `share` runs from 0 to 1.

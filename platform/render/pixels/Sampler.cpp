@@ -38,6 +38,11 @@ Affine OnWholePixels(const Affine& quad, Vec2 cell) {
   return {across, down, {nearest(corner.x), nearest(corner.y)}};
 }
 
+inline Pixel Between(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, int across, int down) {
+  if (((topLeft ^ topRight) | (topLeft ^ bottomLeft) | (topLeft ^ bottomRight)) == 0) return topLeft;
+  return Mix(Mix(topLeft, topRight, across), Mix(bottomLeft, bottomRight, across), down);
+}
+
 // Narrows the pixels from..to of a row to those for which start + step * x lies between low and high.
 void Narrow(float& from, float& to, float start, float step, float low, float high) {
   if (step == 0) {
@@ -105,6 +110,7 @@ Sampler::Sampler(const DrawCommand& command, const PixelBox& area) {
 
   if (!command.picture) return;
   ChooseRaster(command, snapped);
+  m_IsEvenlyStretched = command.fit == Fit::Stretch && command.part == kUnitSquare;
   if (m_IsUpright) PrepareColumns();
 }
 
@@ -191,23 +197,45 @@ Sampler::Run Sampler::TurnedRow(int y) {
   Narrow(from, to, start.y, step.y, m_Down.shownFrom - 0.5f, m_Down.shownTo + 0.5f);
   if (!(from < to)) return {};
 
-  // Copies, which the compiler can keep in registers while pixels are written.
-  const Axis across = m_Across, down = m_Down;
-  const Pixel* raster = m_Raster ? m_Raster->pixels.Row(0) : &kWhite;
   const int left = static_cast<int>(from);
   const std::span<Pixel> run(m_Row.data(), static_cast<int>(to) - left);
-  for (int x = left; Pixel & pixel : run) {
-    const Vec2 place = start + step * x++;
-    const Tap column = across.TapAt(place.x), row = down.TapAt(place.y);
-    const Pixel *upper = raster + row.first * across.rasterLength, *lower = raster + row.second * across.rasterLength;
-    const Pixel a = upper[column.first], b = upper[column.second], c = lower[column.first], d = lower[column.second];
-    pixel = a == b && b == c && c == d ? a : Mix(Mix(a, b, column.weight), Mix(c, d, column.weight), row.weight);
-    if (!pixel) continue;
-    if (const float coverage = across.Coverage(place.x) * down.Coverage(place.y); coverage < 1) {
-      pixel = Fade(pixel, coverage);
-    }
+  if (m_IsEvenlyStretched) {
+    StepThroughRaster(run, start + step * left);
+  } else {
+    for (int x = left; Pixel & pixel : run) pixel = PixelAt(start + step * x++);
   }
   return {left, run};
+}
+
+Pixel Sampler::PixelAt(Vec2 place) const {
+  const float coverage = m_Across.Coverage(place.x) * m_Down.Coverage(place.y);
+  if (!m_Raster || coverage == 0) return Fade(kWhite, coverage);
+  const Tap column = m_Across.TapAt(place.x), row = m_Down.TapAt(place.y);
+  const Pixel *upper = m_Raster->pixels.Row(row.first), *lower = m_Raster->pixels.Row(row.second);
+  return Fade(Between(upper[column.first], upper[column.second], lower[column.first], lower[column.second],
+                      column.weight, row.weight),
+              coverage);
+}
+
+// What PixelAt gives, but away from the edges each pixel is only a fixed-point step from the last.
+void Sampler::StepThroughRaster(std::span<Pixel> run, Vec2 start) const {
+  constexpr int kFractionBits = 24, kWeightShift = kFractionBits - 8;
+  const auto fixed = [](float value) { return std::llround(value * (1 << kFractionBits)); };
+  const Vec2 step = m_ToPlace.xAxis, scale(m_Across.middleStep, m_Down.middleStep);
+  const int64_t stepX = fixed(step.x * scale.x), stepY = fixed(step.y * scale.y);
+  int64_t x = fixed(start.x * scale.x - 0.5f), y = fixed(start.y * scale.y - 0.5f);
+
+  const Pixel* raster = m_Raster->pixels.Row(0);
+  const size_t width = m_Across.rasterLength, height = m_Down.rasterLength;
+  for (size_t i = 0; i < run.size(); ++i, x += stepX, y += stepY) {
+    const size_t column = x >> kFractionBits, row = y >> kFractionBits;
+    if (column >= width - 1 || row >= height - 1) {
+      run[i] = PixelAt(start + step * i);
+      continue;
+    }
+    const Pixel* at = raster + row * width + column;
+    run[i] = Between(at[0], at[1], at[width], at[width + 1], x >> kWeightShift & 255, y >> kWeightShift & 255);
+  }
 }
 
 }  // namespace Tovane

@@ -56,13 +56,15 @@ class Sampler {
   Vec2 PlaceOf(int x, int y) const { return m_ToPlace.Point({x + 0.5f, y + 0.5f}); }
   Run UprightRow(int y);
   Run TurnedRow(int y);
+  Pixel PixelAt(Vec2 place) const;
+  void StepThroughRaster(std::span<Pixel> run, Vec2 start) const;
   const Pixel* Resampled(int rasterRow, int slot);
 
   PixelBox m_Box;
   Affine m_ToPlace;
   Axis m_Across, m_Down;
   const Raster* m_Raster = nullptr;  // None for plain white.
-  bool m_IsUpright = false, m_HasHardEdges = false;
+  bool m_IsUpright = false, m_HasHardEdges = false, m_IsEvenlyStretched = false;
 
   std::vector<Pixel> m_Row;
   std::vector<Tap> m_Columns;  // Empty when the raster's columns are the screen's, from m_FirstColumn on.

@@ -158,6 +158,20 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatSurvivesPng) {
   EXPECT_EQ(Headless::Screenshot().At(660, 370), kBlack);
 }
 
+TEST_F(DrawingTest, ALargePictureShowsNoTraceOfTheBandsItIsDrawnIn) {
+  constexpr std::string_view kShapes = R"svg(
+    <linearGradient id="a" x1="0%" y1="0%" x2="0%" y2="100%">
+      <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+    <radialGradient id="b" gradientUnits="userSpaceOnUse" cx="500" cy="600" r="300">
+      <stop offset="0" stop-color="#0f0"/><stop offset="1" stop-color="#00f"/></radialGradient>
+    <rect width="900" height="900" fill="url(#a)"/><circle cx="500" cy="600" r="250" fill="url(#b)"/>)svg";
+  const Bitmap banded = Sprite::FromSvg(Svg(900, kShapes))->Pixels(), whole = Bitmap::FromSvg(Svg(900, kShapes));
+  for (int y = 0; y < 900; ++y) {
+    const Color32 a = banded.At(450, y), b = whole.At(450, y);
+    ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a), 4) << y;
+  }
+}
+
 TEST_F(DrawingTest, MalformedPicturesAreRefusedByName) {
   for (const auto& [file, bytes] : {std::pair<std::string, std::string>{"NoSize.svg", R"(<svg stroke-width="3"/>)"},
                                     {"Border.svg", Svg(10, "", R"(data-border="6 0 6 0")")},
