@@ -81,7 +81,8 @@ Bitmap DrawInBands(const std::string& svg, const Rect& view, int width, int heig
   const auto work = [&] {
     for (int top; (top = nextTop.fetch_add(bandHeight)) < height;) {
       const int rows = std::min(bandHeight, height - top);
-      const Bitmap band = DrawPart(svg, {view.x, view.y + top * unitsPerRow, view.width, rows * unitsPerRow}, width, rows);
+      const Bitmap band =
+          DrawPart(svg, {view.x, view.y + top * unitsPerRow, view.width, rows * unitsPerRow}, width, rows);
       std::copy(band.Row(0), band.Row(rows), whole.Row(top));
     }
   };

@@ -37,6 +37,7 @@ const Node* PanelOf(const Node& node) {
 }  // namespace
 
 Node& FindNamed(std::string_view name) {
+  if (name.empty()) throw Refusal("the node's name is missing");
   const size_t mark = name.rfind('#');
   const std::optional<size_t> number = mark == name.npos ? std::nullopt : ParseNumber<size_t>(name.substr(mark + 1));
   const std::vector<Node*> nodes = AllNamed(number ? name.substr(0, mark) : name);

@@ -5,16 +5,9 @@
 namespace Tovane {
 namespace {
 
-// The compiler's portable vectors: four pixels, or half of their sixteen channels with room to multiply.
-using Four = uint32_t __attribute__((vector_size(16)));
-using Channels = uint16_t __attribute__((vector_size(16)));
 using Halves = uint64_t __attribute__((vector_size(16)));
 
 constexpr Pixel kAlpha = 0xff000000;
-
-Channels Even(Four pixels) { return Channels(pixels) & 255; }
-Channels Odd(Four pixels) { return Channels(pixels) >> 8; }
-Four Join(Channels even, Channels odd) { return Four(even | odd << 8); }
 
 // Exactly a * b / 255, rounded.
 Channels Times(Channels a, Channels b) {

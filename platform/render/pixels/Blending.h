@@ -18,6 +18,25 @@ inline Pixel Mix(Pixel from, Pixel to, int weight) {
   return static_cast<Pixel>(mixed | mixed >> 24);
 }
 
+// The compiler's portable vectors: four pixels, or half of their sixteen channels with room to multiply.
+using Four = uint32_t __attribute__((vector_size(16)));
+using Channels = uint16_t __attribute__((vector_size(16)));
+
+inline Channels Even(Four pixels) { return Channels(pixels) & 255; }
+inline Channels Odd(Four pixels) { return Channels(pixels) >> 8; }
+inline Four Join(Channels even, Channels odd) { return Four(even | odd << 8); }
+
+// The colour at a point among four pixels; the weights are those of the right and the lower two.
+inline Pixel Between(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, uint16_t right,
+                     uint16_t down) {
+  const auto spread = [](Pixel a, Pixel b) { return Channels(Four{a, a >> 8, b, b >> 8}) & 255; };
+  const uint16_t left = kFullWeight - right, up = kFullWeight - down;
+  const Channels sides = (spread(topLeft, topRight) * up + spread(bottomLeft, bottomRight) * down) >> 8;
+  const Channels swapped = Channels(__builtin_shufflevector(Four(sides), Four(sides), 2, 3, 0, 1));
+  const Four mixed = Four((sides * left + swapped * right) >> 8);
+  return mixed[0] | mixed[1] << 8;
+}
+
 // `share` runs from 0 to 1.
 inline Pixel Fade(Pixel pixel, float share) { return Mix(0, pixel, static_cast<int>(share * kFullWeight + 0.5f)); }
 

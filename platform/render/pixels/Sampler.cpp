@@ -38,11 +38,6 @@ Affine OnWholePixels(const Affine& quad, Vec2 cell) {
   return {across, down, {nearest(corner.x), nearest(corner.y)}};
 }
 
-inline Pixel Between(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, int across, int down) {
-  if (((topLeft ^ topRight) | (topLeft ^ bottomLeft) | (topLeft ^ bottomRight)) == 0) return topLeft;
-  return Mix(Mix(topLeft, topRight, across), Mix(bottomLeft, bottomRight, across), down);
-}
-
 // Narrows the pixels from..to of a row to those for which start + step * x lies between low and high.
 void Narrow(float& from, float& to, float start, float step, float low, float high) {
   if (step == 0) {

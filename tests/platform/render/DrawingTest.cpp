@@ -114,7 +114,9 @@ TEST_F(DrawingTest, PicturesAreTurnedMirroredSlicedAndTiled) {
 
 TEST_F(DrawingTest, TurnedEdgesAreSoftAndLeaveNoDarkFringe) {
   Resize(400, 225);
-  Build("Things rotation=17 scale=3.3\n  +SpriteRenderer sprite=Disc\n  Beside at=1,0\n    +SpriteRenderer sprite=Square");
+  Build(
+      "Things rotation=17 scale=3.3\n  +SpriteRenderer sprite=Disc\n  Beside at=1,0\n    +SpriteRenderer "
+      "sprite=Square");
   const Bitmap onBlack = Headless::Screenshot();
   const std::set<Pixel> shades(onBlack.Row(0), onBlack.Row(onBlack.Height()));
   EXPECT_GT(shades.size(), 100u);
@@ -256,8 +258,8 @@ class TileMapTest : public DrawingTest {
 };
 
 TEST_F(TileMapTest, NeighboursChooseThePictureAndACornerNeedsBothItsSides) {
-  for (auto [added, picture] : {std::pair<Vec3Int, const char*>{{0, 0}, "0"}, {{-1, -1}, "0"}, {{0, 1}, "0"},
-                                {{1, 0}, "3"}, {{1, 1}, "19"}}) {
+  for (auto [added, picture] :
+       {std::pair<Vec3Int, const char*>{{0, 0}, "0"}, {{-1, -1}, "0"}, {{0, 1}, "0"}, {{1, 0}, "3"}, {{1, 1}, "19"}}) {
     m_Map->SetTile(added, m_Tile);
     EXPECT_EQ(m_Map->GetSprite({0, 0})->Name(), picture);
   }
