@@ -40,6 +40,7 @@ TEST_F(ManifestTest, TruncatedAndGarbledFilesAreLoggedAndNeverCrash) {
   const auto load = [&](const std::string& bytes) {
     AssetDataTable table;
     ClearLog();
+    std::filesystem::remove(path);  // Overwriting would wait for the disk.
     table.LoadPackageFromFile(WriteScratchFile("manifest", bytes));
     const bool loaded = !table.allAssetDataPackages().empty();
     EXPECT_NE(loaded, Logged(" AssetDataTable:" + path));
