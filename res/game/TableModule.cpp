@@ -18,13 +18,19 @@
 namespace Brindlecote::Game {
 
 TableList TableModule::InitPreLoadTableMetaData() {
+  // clang-format off
   return {
-      TDConstTable::metaData(),          TDLanguageTable::GetLanguageMetaData(),
-      TDAppConfigTable::metaData(),      TDSocialAdapterTable::metaData(),
-      TDShareProbTable::metaData(),      TDSkinInfoTable::metaData(),
-      TDLevelSkinTable::metaData(),      TDLevelPathTable::GetLevelPathMetaData(),
+      TDConstTable::metaData(),
+      TDLanguageTable::GetLanguageMetaData(),
+      TDSocialAdapterTable::metaData(),
+      TDAppConfigTable::metaData(),
+      TDSkinInfoTable::metaData(),
+      TDLevelSkinTable::metaData(),
+      TDLevelPathTable::GetLevelPathMetaData(),
       TDLevelTipTable::GetTipMetaData(),
+      TDShareProbTable::metaData(),
   };
+  // clang-format on
 }
 
 void TableModule::OnComAwake() {

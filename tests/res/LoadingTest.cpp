@@ -35,7 +35,9 @@ class LoadingTest : public DownloadsTest, public IResLoaderStrategy {
   void Queue(ResLoader& loader, const std::string& name) {
     loader.Add2Load(name, {kNoOwner, [this](bool ok, IRes& res) { Hear((ok ? "got " : "no ") + res.name()); }});
   }
-  void Start(ResLoader& loader) { loader.LoadAsync({kNoOwner, [this] { Hear("done"); }}); }
+  void Start(ResLoader& loader) {
+    loader.LoadAsync({kNoOwner, [this] { Hear("done"); }});
+  }
 
   void Hear(std::string what) { m_Heard.push_back(std::move(what)); }
   void OnAsyncLoadFinish(ResLoader&, AssetBundleRes& res) override { Hear("bundle " + res.name()); }
@@ -82,11 +84,12 @@ TEST_F(LoadingTest, DependenciesLoadFirstAndUsersHearBeforeTheLoader) {
 
 TEST_F(LoadingTest, ALoadThatCannotSucceedFailsAndCompletesItsLoader) {
   ResFactory::RegisterResCreate("Unlisted", &AssetRes::Allocate);
-  for (const auto& [name, error] : {std::pair<std::string, const char*>{"dl/broken", "Failed Load AssetBundle:dl/broken"},
-                                    {"Lost", "Not Find AssetBundleImage:dl/broken"},
-                                    {"Needy", "Not Find AssetBundleImage:dl/needy"},
-                                    {"Ghost", "Failed Load Asset:Ghost"},
-                                    {"Unlisted", "Not Find AssetData For Asset:Unlisted"}}) {
+  for (const auto& [name, error] :
+       {std::pair<std::string, const char*>{"dl/broken", "Failed Load AssetBundle:dl/broken"},
+        {"Lost", "Not Find AssetBundleImage:dl/broken"},
+        {"Needy", "Not Find AssetBundleImage:dl/needy"},
+        {"Ghost", "Failed Load Asset:Ghost"},
+        {"Unlisted", "Not Find AssetData For Asset:Unlisted"}}) {
     m_Heard.clear();
     ClearLog();
     ScopedResLoader loader("failing");

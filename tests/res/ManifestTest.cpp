@@ -1,5 +1,5 @@
-#include "platform/data/BinaryRecords.h"
 #include "platform/base/Strings.h"
+#include "platform/data/BinaryRecords.h"
 #include "platform/data/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -22,10 +22,17 @@ const std::string kForeignManifest =
     "\5\1\0\0\0\x25Tovane.AssetDataPackage+SerializeData\4\0\0\0"
     "\x0bm_BuildTime\5m_Key\x0dm_ABUnitArray\x10m_AssetDataArray\0\1\4\4\x09"
     "\x0fTovane.ABUnit[]\2\0\0\0\x12Tovane.AssetData[]\2\0\0\0\2\0\0\0"
-    "\x07\0\0\0\0\0\0\0" "\6\3\0\0\0\1k" "\x09\4\0\0\0" "\x0a"
+    "\x07\0\0\0\0\0\0\0"
+    "\6\3\0\0\0\1k"
+    "\x09\4\0\0\0"
+    "\x0a"
     "\x07\4\0\0\0\0\1\0\0\0\1\0\0\0\4\x0dTovane.ABUnit\2\0\0\0\x09\5\0\0\0"
-    "\5\5\0\0\0\x0dTovane.ABUnit\3\0\0\0\6abName\x09" "abDepends\x08" "fileSize\1\6\0\x08\2\0\0\0"
-    "\x09\3\0\0\0" "\x11\6\0\0\0\3\0\0\0\x09\3\0\0\0\x0d\2" "\x2a\0\0\0"
+    "\5\5\0\0\0\x0dTovane.ABUnit\3\0\0\0\6abName\x09"
+    "abDepends\x08"
+    "fileSize\1\6\0\x08\2\0\0\0"
+    "\x09\3\0\0\0"
+    "\x11\6\0\0\0\3\0\0\0\x09\3\0\0\0\x0d\2"
+    "\x2a\0\0\0"
     "\x0b"s;
 
 TEST_F(ManifestTest, RecordsOfAnotherWriterAreUnderstood) {

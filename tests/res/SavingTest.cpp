@@ -53,9 +53,9 @@ TEST_F(SavingTest, ARecordSurvivesARestartInAFileThatOpensslReads) {
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 
   const std::string plain = Scratch() / "plain";
-  const std::string command = Format("openssl enc -d -aes-128-cbc -a -A -K {0} -iv {1} -in '{2}' -out '{3}'",
-                                     Crypto::ToHex("CGX1BXRYYXHNZW4="), Crypto::ToHex("YM92AW5XDWFYDHO="),
-                                     Saved::dataFilePath(), plain);
+  const std::string command =
+      Format("openssl enc -d -aes-128-cbc -a -A -K {0} -iv {1} -in '{2}' -out '{3}'", Crypto::ToHex("CGX1BXRYYXHNZW4="),
+             Crypto::ToHex("YM92AW5XDWFYDHO="), Saved::dataFilePath(), plain);
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Files::Read(plain), R"({"coins":42})");
   EXPECT_EQ(PathHelper::StringHash("Brindlecote.Game.GameData"), 933892383);
@@ -63,8 +63,12 @@ TEST_F(SavingTest, ARecordSurvivesARestartInAFileThatOpensslReads) {
 
 TEST_F(SavingTest, EverySaveThatCannotBeUsedIsKeptBesideTheFreshOne) {
   const std::string good = Sealed(R"({"coins": 100, "more": "than one block"})");
-  const std::vector<std::string> files = {"not base64!", good.substr(0, 24), "", Sealed("null"),
-                                          Sealed(R"({"coins": "many"})"), Sealed(R"({"coins": -1})")};
+  const std::vector<std::string> files = {"not base64!",
+                                          good.substr(0, 24),
+                                          "",
+                                          Sealed("null"),
+                                          Sealed(R"({"coins": "many"})"),
+                                          Sealed(R"({"coins": -1})")};
   for (const std::string& file : files) {
     RestartEngine();
     ClearLog();

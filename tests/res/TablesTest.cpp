@@ -34,7 +34,9 @@ struct TDFruit {
 };
 using TDFruitTable = KeyedTable<TDFruit>;
 
-const std::string kFruitHead = "\xEF\xBB\xBF" "a\tb\tc\td\te\nstring\tint\tstring\tfloat\tbool\nName\tId\tNote\tWeight\tRipe\n";
+const std::string kFruitHead =
+    "\xEF\xBB\xBF"
+    "a\tb\tc\td\te\nstring\tint\tstring\tfloat\tbool\nName\tId\tNote\tWeight\tRipe\n";
 const std::string kTextHead = "Key\tText\nstring\tstring\nId\tValue\n";
 
 std::vector<std::string> Fruits() {
@@ -59,7 +61,8 @@ class TablesTest : public PackageTest {
 };
 
 TEST_F(TablesTest, RowsAreReadByColumnNameAndTheFirstOfAKeyStays) {
-  TDFruitTable::Parse(kFruitHead + "apple\t1\tx\t0.5\t7\r\n\t12abc\t\t\tyes\textra\npear\t1\t\t\t\nfig\t3\t\t1e1\tTrue");
+  TDFruitTable::Parse(kFruitHead +
+                      "apple\t1\tx\t0.5\t7\r\n\t12abc\t\t\tyes\textra\npear\t1\t\t\t\nfig\t3\t\t1e1\tTrue");
 
   EXPECT_THAT(Fruits(), ElementsAre("1 apple 0.5 True", "0  0 False", "3 fig 10 True"));
   EXPECT_EQ(TDFruitTable::GetData(3)->name, "fig");
@@ -157,7 +160,7 @@ TEST_F(LanguageTest, TheStoredChoiceOrTheDeviceNamesTheFile) {
   const struct {
     int stored, device, language;
     const char *prefix, *file;
-  } cases[] = {{-1, 13, 13, "fu", "language_fu"}, {41, 13, 41, "tw", nullptr}, {40, 13, 40, "zh", nullptr},
+  } cases[] = {{-1, 13, 13, "fu", "language_fu"}, {41, 13, 41, "tw", nullptr},  {40, 13, 40, "zh", nullptr},
                {-1, 42, 10, "en", "language"},    {0, 13, 0, "af", "language"}, {50, 13, 50, "", "language"}};
   Download("language_fu", kTextHead);
   for (const auto& [stored, device, language, prefix, file] : cases) {

@@ -42,8 +42,8 @@ TEST_F(PackTest, TwoFilesMayNotAnswerToOneName) {
 }
 
 TEST_F(PackTest, ThePackageHoldsResourcesTablesAndBundles) {
-  const Sources sources = Gather(
-      {{"resources/UI/A.svg", "a"}, {"resources/.swap", ""}, {"tables/T.txt", "t"}, {"bundles/b/C.wav", "c"}});
+  const Sources sources =
+      Gather({{"resources/UI/A.svg", "a"}, {"resources/.swap", ""}, {"tables/T.txt", "t"}, {"bundles/b/C.wav", "c"}});
   const auto package = Archive::OpenZipInMemory(BuildPackage(sources, 1));
   EXPECT_THAT(package->Entries(), ElementsAre("resources/UI/A.svg", "assets/config/T.txt", "assets/Assets/base/b",
                                               "assets/Assets/base/asset_bindle_config.bin"));
