@@ -22,22 +22,33 @@ Paragraph::Paragraph(std::u32string text, bool bold)
 
 void Paragraph::Shape(bool bold) {
   const std::vector<const Font*> fonts = Fonts::Current().Choose(m_Text, bold);
-  const std::vector<uint32_t> characters(m_Text.begin(), m_Text.end());
+
+  // A cursor could not stand inside an "fi", so a non-joiner follows each "f". (raqm leaks a font feature.)
+  constexpr uint32_t kNonJoiner = 0x200C;
+  std::vector<uint32_t> characters;
+  std::vector<int> places;  // Of each of those in the text.
+  for (int i = 0; i < Length(); ++i) {
+    characters.push_back(m_Text[i]);
+    if (m_Text[i] == 'f') characters.push_back(kNonJoiner);
+    places.resize(characters.size(), i);
+  }
+
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
   raqm_set_text(shaper.get(), characters.data(), characters.size());
-  for (size_t i = 0; i < fonts.size(); ++i) raqm_set_freetype_face_range(shaper.get(), fonts[i]->face.get(), i, 1);
+  for (size_t i = 0; i < places.size(); ++i) {
+    raqm_set_freetype_face_range(shaper.get(), fonts[places[i]]->face.get(), i, 1);
+  }
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
-  raqm_add_font_feature(shaper.get(), "-liga", -1);  // A cursor could not stand inside an "fi".
   if (!raqm_layout(shaper.get())) throw std::runtime_error("A text cannot be shaped.");
 
   size_t count = 0;
   const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
   for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
-    const Font& font = *fonts.at(glyph.cluster);
+    const int place = places.at(glyph.cluster);
+    const Font& font = *fonts[place];
     const Font* own = *std::ranges::find(fonts, glyph.ftface, [](const Font* each) { return each->face.get(); });
     const float advance = glyph.x_advance / Font::kEm + (glyph.x_advance > 0 ? font.thickening / 2 : 0);
-    m_Glyphs.push_back({*own, glyph.index, static_cast<int>(glyph.cluster), advance, glyph.x_offset / Font::kEm,
-                        glyph.y_offset / Font::kEm});
+    m_Glyphs.push_back({*own, glyph.index, place, advance, glyph.x_offset / Font::kEm, glyph.y_offset / Font::kEm});
   }
 }
 
