@@ -60,7 +60,7 @@ TEST_F(TextLayoutTest, ATextShrinksBeforeItSplitsAWordAndTellsWhenThatIsNotEnoug
 }
 
 TEST_F(TextLayoutTest, CaretsRunWithTheScriptAndAreFoundAgain) {
-  for (auto [text, direction] : {std::pair{"fifty five", 1}, {"مخرج بعيد", -1}}) {
+  for (auto [text, direction] : {std::pair{"sixty seven", 1}, {"مخرج بعيد", -1}}) {
     const TextLayoutPtr layout = TextLayout::Make(text, {.align = TextAlign::Left}, {400, 60});
     const int length = static_cast<int>(DecodeUtf8(text).size());
     EXPECT_NEAR(layout->CaretAt(direction > 0 ? 0 : length).x, -200, 0.01) << text;
