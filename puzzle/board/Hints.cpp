@@ -1,5 +1,6 @@
 // A hint restarts the level and plays its stored solution: an arrow, a wait, a move. The same solution can also be
 // recorded from the player's moves: always in the editor's test, and in the numbered levels for developers.
+#include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "puzzle/Shorthand.h"
 #include "puzzle/board/GameAdventureMgr.h"
@@ -22,8 +23,9 @@ void TellDeveloper(const std::string& text) {
 }
 
 void SaveForDeveloper(const TileMapSaveData& level) {
-  const std::string path = Format("{0}/Resources/PlinthTileMapsData/Snake/Temp/level_{1}.json", Folders::Persistent(),
-                                  Player().GetGameAdventureLevelNum());
+  const std::string folder = Folders::Persistent() + "/Resources/PlinthTileMapsData/Snake/Temp";
+  Guarded([&] { Files::MakeFolder(folder); });
+  const std::string path = Format("{0}/level_{1}.json", folder, Player().GetGameAdventureLevelNum());
   if (SerializeHelper::SerializeJson(path, level, false)) TellDeveloper("记录完成!");
 }
 

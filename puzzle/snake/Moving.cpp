@@ -17,6 +17,7 @@ constexpr std::array kKills{Kind::Trap, Kind::Gear};
 
 constexpr float kCrawlSeconds = Snake::kMoveSpeed * 0.6f;  // From one segment's entering the exit to the next one's.
 constexpr float kOpenExitScale = 1.2f, kOpenExitMaskScale = 1.4f;
+constexpr float kSwallowedHeadScale = 0.7f;  // Or its crown would stick out of the mask.
 
 }  // namespace
 
@@ -125,6 +126,7 @@ void Snake::Enter(MapObject& exit) {
     mask->GetNode().SetActive(true);
     Tweens::Scale(mask->GetNode(), kOpenExitMaskScale, kMoveSpeed);
   }
+  Tweens::Scale(Head().logicCenterTransform(), kSwallowedHeadScale, kMoveSpeed).SetEase(Ease::InCubic);
   DoInExitAnim(1, exit.Cell());
   PlaySound("finish");
   m_Game->Later(kCrawlSeconds * m_Bodys.size(), [this] { m_Game->Win(); });

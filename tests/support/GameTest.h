@@ -20,6 +20,7 @@ class GameTest : public EngineTest {
   // Starts the game with that settings file's text, on the fixed day, with the scratch folder as its data folder.
   // A game that is running quits first, so launching again is a restart. The language is English unless set.
   void Launch(std::string_view settings = "{}");
+  bool IsLaunched() const { return m_Application.has_value(); }
   void Quit() { m_Application.reset(); }
 
   // Gives the reply. Do throws, which ends the test, when a command is refused.

@@ -2,7 +2,6 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/data/Json.h"
-#include "puzzle/GameMgr.h"
 #include "tools/levels/snake/Board.h"
 #include "ui/panels/UIMgr.h"
 
@@ -26,7 +25,7 @@ LevelPtr SnakeTest::LevelOf(const Drawing& drawing, std::string_view solution) {
 }
 
 void SnakeTest::Play(const Drawing& drawing, std::string_view solution, int level) {
-  if (!GameMgr::Existing()) Launch();
+  if (!IsLaunched()) Launch();
   m_Drawing = drawing;
   Do(Format("level {0} {1}", level, WriteScratchFile("drawing.json", ToJson(*LevelOf(drawing, solution)))));
 
