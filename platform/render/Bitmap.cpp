@@ -19,15 +19,16 @@ Color32* RowOf(SDL_Surface& surface, int y) {
 }
 
 Bitmap Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+  // Surfaces share one record of their format. Holding on to it keeps threads from freeing and remaking it in turn.
+  static const SDL_PixelFormat* const format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) throw DataError("not a picture: empty");
   SDL_Surface* loaded = load(source);
   SDL_RWclose(source);
 
   Surface surface = Own(loaded);
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
+  if (surface->format != format) surface = Own(SDL_ConvertSurface(surface.get(), format, 0));
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < surface->h; ++y) {
     std::transform(RowOf(*surface, y), RowOf(*surface, y) + surface->w, bitmap.Row(y), ToPixel);
