@@ -29,9 +29,10 @@ std::vector<MapObject*> Board::AllObjects() const {
 }
 
 MapObject* Board::Find(TileMapObjectType kind, Vec3Int cell) const {
-  const std::vector<MapObject*> objects = ObjectsOf(kind);
-  const auto found = std::ranges::find(objects, cell, &MapObject::Cell);
-  return found == objects.end() ? nullptr : *found;
+  const auto list = m_MapObjsDict.find(kind);
+  if (list == m_MapObjsDict.end()) return nullptr;
+  const auto found = std::ranges::find(list->second, cell, &MapObject::Cell);
+  return found == list->second.end() ? nullptr : *found;
 }
 
 bool Board::Holds(Vec3Int cell, Kinds kinds) const {

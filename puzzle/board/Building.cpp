@@ -5,7 +5,6 @@
 #include "puzzle/board/GameAdventureMgr.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/flow/LevelSelect.h"
-#include "puzzle/level/MapFit.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "puzzle/snake/Snake.h"
 #include "res/game/GameConfig.h"
@@ -72,7 +71,7 @@ void GameAdventureMgr::OnComAwake() {
 }
 
 void GameAdventureMgr::EnterNextLevel() {
-  CleanLevelScene();
+  if (m_Snake) CleanLevelScene();  // A win has done that already.
   LoadLevelGameData();
   ResetTipState();
   CallLater(GameplayMgr::kLoadingSeconds, {this, &GameAdventureMgr::ShowNextLevel});
@@ -202,7 +201,7 @@ void GameAdventureMgr::OnUpdateSkinBgSprite() {
 void GameAdventureMgr::FitBoard(int columns) {
   MapFit fit = kBoardFit;
   fit.standardWidth = columns;
-  fit.Apply(m_LoadedMapdata->Cells(), board().GetNode());
+  GameplayMgr::RejudgeMapScaleAndPos(*m_LoadedMapdata, board().GetNode(), fit);
 }
 
 void GameAdventureMgr::OnSafeAreaJudge(int, const Args& args) { FitBoard(ArgAt(args, 0).As<int>()); }

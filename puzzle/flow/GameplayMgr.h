@@ -9,6 +9,7 @@
 #include "platform/scene/NodePool.h"
 #include "puzzle/flow/GamePlayModule.h"
 #include "puzzle/flow/LevelPrefabs.h"
+#include "puzzle/level/MapFit.h"
 #include "res/loading/ResLoader.h"
 #include "ui/game/UIID.h"
 
@@ -53,6 +54,10 @@ class GameplayMgr : public GamePlayModule {
   void LoadSoilTileBase(const std::string& background);
   void UpdateBgSkinSprite();
   static SpriteAtlasPtr GetSkinSpriteAtlas(const std::string& name);
+
+  static void RejudgeMapScaleAndPos(const TileMapSaveData& level, Node& map, const MapFit& fit) {
+    fit.Apply(level.Cells(), map);
+  }
 
   double totalPlayTime() const { return m_TotalPlayTime; }
 
