@@ -17,6 +17,7 @@
 #include "res/Res.h"
 #include "res/config/AppConfig.h"
 #include "res/game/GameConfig.h"
+#include "screens/Screens.h"
 #include "social/Social.h"
 #include "ui/UI.h"
 
@@ -31,6 +32,7 @@ void RegisterClasses() {
   RegisterUIClasses();
   RegisterSocialClasses();
   RegisterPuzzleClasses();
+  RegisterScreenClasses();
   Classes::Register<AppLoader>();
 }
 

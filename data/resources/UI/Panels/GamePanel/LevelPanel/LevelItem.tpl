@@ -1,0 +1,2 @@
+LevelItem : UI/Pieces/LevelCell
+  +LevelItem

@@ -1,0 +1,3 @@
+TopBasePanel : UI/Pieces/Panel
+  +TopBasePanel
+  CoinBar : UI/Pieces/CoinBar

@@ -1,0 +1,30 @@
+#include "screens/overlays/LogoPanel.h"
+
+#include "core/time/Timer.h"
+#include "platform/storage/KeyValueStore.h"
+#include "puzzle/record/GameData.h"
+
+namespace Brindlecote::Game {
+
+void LogoPanel::Describe(Fields& fields) {
+  AbstractPanel::Describe(fields);
+  FIELDS(m_Bg, m_ShowTime);
+}
+
+void LogoPanel::OnPanelOpen(const Args& args) {
+  m_Listener = ArgAt(args, 0).Or(m_Listener);
+  Timer::S().Cancel(m_TimeID);
+  m_TimeID = Timer::S().Post2Really({this, &LogoPanel::OnTimeReach}, m_ShowTime);
+
+  // The player record is not loaded yet.
+  const std::string equipped = KeyValueStore::GetString(GameData::kBackgroundKey);
+  const std::string id = equipped.empty() ? DefaultSkinOf(PlayerType::Bg) : equipped;
+  m_Bg->SetSprite(Resources().Load<Sprite>("Textures/" + id + "_small"));
+}
+
+void LogoPanel::OnTimeReach() {
+  m_TimeID = -1;
+  std::exchange(m_Listener, nullptr)();
+}
+
+}  // namespace Brindlecote::Game
