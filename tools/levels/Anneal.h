@@ -26,6 +26,14 @@ class Dice {
 
 inline constexpr double kWorthless = -std::numeric_limits<double>::infinity();
 
+struct Wish {
+  std::string objects = "A";  // One symbol for each object to place; the exit or the frog comes by itself.
+  int moves = 20;             // The length of solution to aim for.
+  int length = 3;             // Of the snake.
+  int rounds = 20'000;
+  unsigned seed = 1;
+};
+
 struct Candidate {
   Drawing drawing;
   double score = kWorthless;

@@ -20,6 +20,13 @@ struct Cell {
   constexpr Cell operator+(Cell other) const { return {x + other.x, y + other.y}; }
 };
 
+// The moves are written as letters, in the order of the level files' direction numbers.
+inline constexpr std::string_view kDirections = "UDLR";
+
+constexpr Cell StepOf(char direction) {
+  return {(direction == 'R') - (direction == 'L'), (direction == 'U') - (direction == 'D')};
+}
+
 struct Mark {
   char symbol = kBlank;
   Cell cell;

@@ -55,6 +55,14 @@ std::vector<Entry> ReadEntries(const std::filesystem::path& file, const std::str
   return entries;
 }
 
+void AppendNumbered(std::vector<Entry>& levels, const std::filesystem::path& file) {
+  for (const Entry& level : ReadEntries(file)) {
+    const std::string number = std::to_string(levels.size() + 1);
+    if (level.name != number) throw SourceError(level.place, "expected [" + number + "]");
+    levels.push_back(level);
+  }
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw SourceError(file.string(), "cannot be read");

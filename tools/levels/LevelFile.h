@@ -26,10 +26,23 @@ class SourceError : public std::runtime_error {
   SourceError(const std::string& place, const std::string& what) : std::runtime_error(place + ": " + what) {}
 };
 
+// Throws SourceError if the drawing is no board of that puzzle.
+template <class Rules>
+Rules ReadRules(const Entry& level) {
+  try {
+    return Rules(level.drawing);
+  } catch (const std::invalid_argument& error) {
+    throw SourceError(level.place, error.what());
+  }
+}
+
 std::vector<Entry> ParseEntries(const std::string& text, const std::string& fileName);
 
 // All of the file's entries, or only the one named.
 std::vector<Entry> ReadEntries(const std::filesystem::path& file, const std::string& only = "");
+
+// Reads entries that must be named [1], [2], [3]…, counting on from those already in `levels`.
+void AppendNumbered(std::vector<Entry>& levels, const std::filesystem::path& file);
 
 std::string FormatEntry(const Entry& entry);
 

@@ -2,9 +2,14 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "tools/levels/Workbench.h"
+#include "tools/levels/frog/Check.h"
+#include "tools/levels/frog/Export.h"
+#include "tools/levels/frog/Search.h"
 #include "tools/levels/snake/Check.h"
 #include "tools/levels/snake/Export.h"
-#include "tools/levels/snake/Workbench.h"
+#include "tools/levels/snake/Figures.h"
+#include "tools/levels/snake/Search.h"
 
 using namespace Brindlecote::Levels;
 
@@ -15,14 +20,24 @@ struct Arguments {
   std::filesystem::path output;
   std::string name;
   bool steps = false;
-  Snake::Wish wish;
+  bool frog = false;
+  Wish wish;
+
+  Workbench Bench() const {
+    if (frog) return {SolveLevel<Frog::Rules>, Frog::Search, Frog::DrawFrames};
+    return {SolveLevel<Snake::Rules>, Snake::Search, Snake::DrawFrames};
+  }
 };
 
-void Export(const Arguments& arguments) { Snake::Export(Snake::ReadLevelSet(arguments.source), arguments.output); }
+void Export(const Arguments& arguments) {
+  Snake::Export(Snake::ReadLevelSet(arguments.source), arguments.output);
+  Frog::Export(Frog::ReadLevels(arguments.source), arguments.output);
+}
 
 void Check(const Arguments& arguments) {
   Review review;
   Snake::Check(Snake::ReadLevelSet(arguments.source), review);
+  Frog::Check(Frog::ReadLevels(arguments.source), review);
   std::cout << review.figures;
   for (const std::string& problem : review.problems) std::cerr << problem << '\n';
   if (!review.problems.empty()) throw std::runtime_error(fmt::format("problems: {}", review.problems.size()));
@@ -30,14 +45,14 @@ void Check(const Arguments& arguments) {
 
 void SolveEntries(const Arguments& arguments) {
   for (const Entry& level : ReadEntries(arguments.source, arguments.name)) {
-    const Entry solved = Snake::Solved(level);
-    std::cout << FormatEntry(solved) << (arguments.steps ? Snake::DrawSolution(solved) : "") << std::endl;
+    const Entry solved = arguments.Bench().Solved(level);
+    std::cout << FormatEntry(solved) << (arguments.steps ? arguments.Bench().DrawSolution(solved) : "") << std::endl;
   }
 }
 
 void SearchEntries(const Arguments& arguments) {
   for (const Entry& sketch : ReadEntries(arguments.source, arguments.name)) {
-    std::cout << FormatEntry(Snake::Grown(sketch, arguments.wish)) << std::endl;
+    std::cout << FormatEntry(arguments.Bench().Grown(sketch, arguments.wish)) << std::endl;
   }
 }
 
@@ -54,6 +69,7 @@ void AddCommands(CLI::App& app, Arguments& arguments) {
   for (CLI::App* command : {solve, search}) {
     command->add_option("file", arguments.source, "A file of drawings")->required();
     command->add_option("name", arguments.name, "The one drawing to take (default: all)");
+    command->add_flag("--frog", arguments.frog, "The drawings are ponds, not snake boards");
   }
   exporting->add_option("output", arguments.output, "The folder to write to")->required();
   solve->add_flag("--steps", arguments.steps, "Draw the board after every move");

@@ -281,7 +281,7 @@ TEST_F(RulesTest, UndoRestoresCrowdedBoardsExactly) {
         ++undos;
       } else if (const int dir = random.Range(0, 4); Level().snake()->IfCanMove(kDirections[dir])) {
         history.push_back(Fingerprint(Level()));
-        Move(Levels::Snake::kDirections.substr(dir, 1));
+        Move(Levels::kDirections.substr(dir, 1));
         if (!HasDied()) Wait(0.7);
       }
     }
@@ -304,7 +304,7 @@ TEST_F(RulesTest, TheDesignersModelPlaysCrowdedBoardsAlike) {
     auto state = model->Start();
     std::string moves;
     while (moves.size() < 25 && !HasDied()) {
-      moves += Levels::Snake::kDirections[random.Range(0, 4)];
+      moves += Levels::kDirections[random.Range(0, 4)];
       SCOPED_TRACE(testing::PrintToString(drawing) + moves);
       const Levels::Outcome outcome = model->Play(state, moves.back());
       Move(moves.substr(moves.size() - 1));

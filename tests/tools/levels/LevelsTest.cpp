@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "tools/levels/Canvas.h"
+#include "tools/levels/Workbench.h"
 #include "tools/levels/snake/Check.h"
 #include "tools/levels/snake/Export.h"
-#include "tools/levels/snake/Workbench.h"
+#include "tools/levels/snake/Figures.h"
+#include "tools/levels/snake/Search.h"
 
 namespace Brindlecote::Levels::Snake {
 namespace {
@@ -103,7 +105,8 @@ TEST(ExportTest, AMalformedSourceIsReportedWithItsLine) {
 }
 
 TEST(SearchTest, GrowsASoundLevelOfAboutTheLengthWishedFor) {
-  const Entry level = Grown(Level("###....### ####..####", ""), {.objects = "AS", .moves = 18, .rounds = 6000});
+  const Workbench bench{SolveLevel<Rules>, Search, DrawFrames};
+  const Entry level = bench.Grown(Level("###....### ####..####", ""), {.objects = "AS", .moves = 18, .rounds = 6000});
   Review review;
   const LevelFigures figures = CheckLevel(level, review);
   EXPECT_THAT(review.problems, IsEmpty());

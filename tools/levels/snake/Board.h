@@ -24,13 +24,6 @@ inline constexpr std::string_view kSnakeSymbols = "@o123456789";
 
 constexpr char SymbolOf(Kind kind) { return kSymbols[static_cast<int>(kind)]; }
 
-// The moves are written as letters, in the order of the level files' direction numbers.
-inline constexpr std::string_view kDirections = "UDLR";
-
-constexpr Cell StepOf(char direction) {
-  return {(direction == 'R') - (direction == 'L'), (direction == 'U') - (direction == 'D')};
-}
-
 struct Object {
   Kind kind = Kind::None;
   Cell cell;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "tools/levels/GameFiles.h"
 #include "tools/levels/snake/Figures.h"
 
 namespace Brindlecote::Levels::Snake {
@@ -14,22 +15,6 @@ std::string ObjectJson(Kind kind, Cell cell) {
 std::string StepJson(const Step& step) {
   return fmt::format(R"({{"dir":{},"pos":{{"x":{},"y":{},"z":0}}}})", kDirections.find(step.move), step.target.x,
                      step.target.y);
-}
-
-void WriteLevels(const std::vector<Entry>& levels, const std::filesystem::path& folder) {
-  int number = 0;
-  for (const Entry& level : levels) WriteFile(folder / fmt::format("level_{}.json", ++number), ToJson(level));
-}
-
-std::string TipTable(const Folder& folder) {
-  std::string table = "Level\tHint picture\nint\tstring\nID\tTipImg\n";
-  int number = 0;
-  for (const Entry& level : folder.levels) {
-    ++number;
-    if (const std::string lesson = level.Field("lesson"); !lesson.empty())
-      table += fmt::format("{}\t{}\n", number, lesson);
-  }
-  return table;
 }
 
 }  // namespace
@@ -51,12 +36,12 @@ std::string ToJson(const Entry& level) {
 }
 
 void Export(const LevelSet& set, const std::filesystem::path& output) {
-  WriteLevels(set.shared, output / "resources/SharedLevels");
+  WriteLevels(set.shared, output / "resources/SharedLevels", ToJson);
   for (const Folder& folder : set.folders) {
-    WriteLevels(folder.levels, output / "resources/PlinthTileMapsData/Snake" / folder.source.name);
-    if (folder.languages.empty()) WriteFile(output / "tables/LevelTip.txt", TipTable(folder));
+    WriteLevels(folder.levels, output / "resources/PlinthTileMapsData/Snake" / folder.source.name, ToJson);
+    if (folder.languages.empty()) WriteFile(output / "tables/LevelTip.txt", TipTable(folder.levels));
     for (const std::string& language : folder.languages) {
-      WriteFile(output / fmt::format("tables/LevelTip_{}.txt", language), TipTable(folder));
+      WriteFile(output / fmt::format("tables/LevelTip_{}.txt", language), TipTable(folder.levels));
     }
   }
 }

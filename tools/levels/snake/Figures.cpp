@@ -17,6 +17,16 @@ std::vector<Step> Replay(const Rules& rules, std::string_view moves) {
   return steps;
 }
 
+std::vector<Drawing> DrawFrames(const Entry& level) {
+  constexpr int kMargin = 2;  // The snake may reach out of the drawing.
+  const Rules rules = ReadRules<Rules>(level);
+  std::vector<Drawing> frames;
+  for (const Step& step : Replay(rules, level.Field("solution"))) {
+    frames.push_back(rules.Draw(step.after, Width(level.drawing) + 2 * kMargin, Height(level.drawing) + 2 * kMargin));
+  }
+  return frames;
+}
+
 bool IsFair(const Rules& rules, const std::vector<Step>& steps) {
   // Nothing falls after the winning move.
   return steps.empty() || std::all_of(steps.begin(), steps.end() - 1, [&](const Step& step) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "tools/levels/LevelFile.h"
 #include "tools/levels/snake/Rules.h"
 
 namespace Brindlecote::Levels::Snake {
@@ -16,6 +17,9 @@ struct Step {
 
 // The moves played one by one, as far as they are allowed and the snake lives.
 std::vector<Step> Replay(const Rules& rules, std::string_view moves);
+
+// The board after each move of the stored solution.
+std::vector<Drawing> DrawFrames(const Entry& level);
 
 // Whether the moves rely on nothing that a player would take for a glitch, and on no race between the game's timers.
 bool IsFair(const Rules& rules, const std::vector<Step>& steps);

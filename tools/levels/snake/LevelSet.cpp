@@ -8,14 +8,6 @@
 namespace Brindlecote::Levels::Snake {
 namespace {
 
-void AppendNumbered(std::vector<Entry>& levels, const std::filesystem::path& file) {
-  for (const Entry& level : ReadEntries(file)) {
-    const std::string number = std::to_string(levels.size() + 1);
-    if (level.name != number) throw SourceError(level.place, "expected [" + number + "]");
-    levels.push_back(level);
-  }
-}
-
 // The levels that the folder names come first, and the rest follow in their usual order.
 Folder ReadFolder(const Entry& source, std::vector<Entry> levels) {
   auto next = levels.begin();
@@ -38,10 +30,6 @@ LevelSet ReadLevelSet(const std::filesystem::path& levelsFolder) {
   AppendNumbered(set.shared, root / "shared.txt");
   for (const Entry& folder : ReadEntries(root / "folders.txt")) set.folders.push_back(ReadFolder(folder, set.numbered));
   return set;
-}
-
-Rules RulesOf(const Entry& level) try { return Rules(level.drawing); } catch (const std::invalid_argument& error) {
-  throw SourceError(level.place, error.what());
 }
 
 std::vector<std::string> Words(const std::string& text) {

@@ -23,8 +23,7 @@ struct LevelSet {
 
 LevelSet ReadLevelSet(const std::filesystem::path& levelsFolder);
 
-// Throws SourceError if the drawing is no board.
-Rules RulesOf(const Entry& level);
+inline Rules RulesOf(const Entry& level) { return ReadRules<Rules>(level); }
 
 std::vector<std::string> Words(const std::string& text);
 

@@ -6,14 +6,6 @@
 
 namespace Brindlecote::Levels::Snake {
 
-struct Wish {
-  std::string objects = "A";  // The symbols to place, one for each object; the exit comes by itself.
-  int moves = 20;             // The length of solution to aim for.
-  int length = 3;             // Of the snake.
-  int rounds = 20'000;
-  unsigned seed = 1;
-};
-
 // The same sketch and wish give the same level. The score is `kWorthless` if nothing solvable turned up.
 Candidate Search(const Drawing& sketch, const Wish& wish);
 
