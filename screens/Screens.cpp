@@ -2,16 +2,24 @@
 
 #include "platform/data/Classes.h"
 #include "screens/levels/LevelPanel.h"
+#include "screens/map/MapItem.h"
+#include "screens/map/MapView.h"
+#include "screens/map/Scenery.h"
 #include "screens/overlays/LoadingPanel.h"
 #include "screens/overlays/LogoPanel.h"
 #include "screens/overlays/OfflinePanel.h"
 #include "screens/overlays/TopBasePanel.h"
+#include "screens/results/ChallengeWinPanel.h"
+#include "screens/results/LosePanel.h"
+#include "screens/results/RestartPanel.h"
+#include "screens/results/WinPanel.h"
 
 namespace Brindlecote::Game {
 
 void RegisterScreenClasses() {
   Classes::Register<LogoPanel, LoadingPanel, JumpingLetters, OfflinePanel, TopBasePanel>();
-  Classes::Register<LevelPanel, LevelItem>();
+  Classes::Register<LevelPanel, LevelItem, MapView, MapItem, TipUnlockSnake, TipUnlockAd, Scenery>();
+  Classes::Register<WinPanel, MultiplierBar, ChallengeWinPanel, LosePanel, RestartPanel>();
 }
 
 }  // namespace Brindlecote::Game

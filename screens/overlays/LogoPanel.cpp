@@ -3,6 +3,7 @@
 #include "core/time/Timer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "puzzle/record/GameData.h"
+#include "screens/skins/SkinPictures.h"
 
 namespace Brindlecote::Game {
 
@@ -19,7 +20,7 @@ void LogoPanel::OnPanelOpen(const Args& args) {
   // The player record is not loaded yet.
   const std::string equipped = KeyValueStore::GetString(GameData::kBackgroundKey);
   const std::string id = equipped.empty() ? DefaultSkinOf(PlayerType::Bg) : equipped;
-  m_Bg->SetSprite(Resources().Load<Sprite>("Textures/" + id + "_small"));
+  m_Bg->SetSprite(BackgroundPicture(id));
 }
 
 void LogoPanel::OnTimeReach() {
