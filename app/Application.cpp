@@ -11,13 +11,18 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/services/ads/PtSourceLoader.h"
+#include "platform/services/analytics/Firebase.h"
 #include "platform/services/levels/LocalServices.h"
 #include "puzzle/Game.h"
+#include "puzzle/GameMgr.h"
 #include "puzzle/Puzzle.h"
+#include "puzzle/flow/GameplayMgr.h"
 #include "res/Res.h"
 #include "res/config/AppConfig.h"
 #include "res/game/GameConfig.h"
 #include "screens/Screens.h"
+#include "sdk/SDK.h"
 #include "social/Social.h"
 #include "ui/UI.h"
 
@@ -30,6 +35,7 @@ void RegisterClasses() {
   RegisterPlatformClasses();
   RegisterResClasses();
   RegisterUIClasses();
+  RegisterSDKClasses();
   RegisterSocialClasses();
   RegisterPuzzleClasses();
   RegisterScreenClasses();
@@ -42,11 +48,18 @@ void LoadSettings(const std::string& file) {
     Settings::Check<DeviceSettings>("device");
     CheckResSettings();
     Settings::Check<GameConfig>(GameConfig::kSection);
+    CheckSDKSettings();
     CheckServiceSettings();
     Settings::RefuseUnchecked();
   } catch (const DataError& error) {
     throw UsageError(error.what());
   }
+}
+
+// The end of the remote fetch is announced only once, so it waits until the game listens.
+void StartStandIns() {
+  Firebase::RemoteConfig::HoldFetchUntil([] { return GameMgr::S().GetCom<GameplayMgr>() != nullptr; });
+  PtSourceLoader::Start();
 }
 
 }  // namespace
@@ -77,6 +90,7 @@ Application::~Application() {
 // The scene's nodes stand at the top, where they are looked for.
 void Application::Launch() {
   for (const Node* node : Resources().Require<Template>(kFirstScene)->Root().Children()) node->Clone();
+  StartStandIns();
 }
 
 }  // namespace Brindlecote::Game

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderClasses.h"
 #include "platform/scene/Template.h"
+#include "platform/services/ads/AdCard.h"
 #include "platform/widgets/Widgets.h"
 
 namespace Tovane {
@@ -14,6 +15,7 @@ void RegisterPlatformClasses() {
   Input::Start();  // First, so that all the rest of a frame sees its events.
   RegisterRenderClasses();
   RegisterWidgetClasses();
+  Classes::Register<AdCard>();
   RegisterAssetKind(".wav", [](AssetFile file) { return std::make_shared<AudioClip>(file.bytes); });
   Classes::Register<AudioSource>();
   RegisterAssetKind(".anim", [](AssetFile file) { return std::make_shared<AnimationSet>(file.bytes, file.file); });

@@ -4,6 +4,7 @@
 #include "platform/render/Screen.h"
 #include "puzzle/GameMgr.h"
 #include "res/language/I18Mgr.h"
+#include "sdk/SDKMgr.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kFramesPerSecond = 60;
 void ApplicationMgr::InitLanguage() { I18Mgr::S().Init(); }
 
 // Tweens and the JSON mapper need no setting up: the one is linear by default, and the other knows the geometric types.
-void ApplicationMgr::InitThirdLibConfig() {}
+void ApplicationMgr::InitThirdLibConfig() { SDKMgr::S().Init(); }
 
 void ApplicationMgr::InitAppEnvironment() {
   Screen& screen = Screen::Current();

@@ -7,10 +7,15 @@ namespace Tovane::Helper {
 namespace {
 
 template <class Number>
-Number NumberOrZero(std::string_view text) {
+std::optional<Number> ReadNumber(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  const Number number = ParseNumber<Number>(text).value_or(0);
+  return ParseNumber<Number>(text);
+}
+
+template <class Number>
+Number NumberOrZero(std::string_view text) {
+  const Number number = ReadNumber<Number>(text).value_or(0);
   return std::isfinite(number) ? number : 0;
 }
 
@@ -37,6 +42,7 @@ bool IsConfigStringValid(std::string_view text) {
   return !text.empty() && text != "-1" && text != "null" && text != "Null" && text != "NULL";
 }
 
+std::optional<int64_t> TryString2Int64(std::string_view text) { return ReadNumber<int64_t>(text); }
 int String2Int(std::string_view text) { return NumberOrZero<int>(text); }
 int64_t String2Int64(std::string_view text) { return NumberOrZero<int64_t>(text); }
 float String2Float(std::string_view text) { return NumberOrZero<float>(text); }

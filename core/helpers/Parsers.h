@@ -1,5 +1,5 @@
-// Readers of table cells and settings. None of them fails: a text that does not parse gives zero. Any thread may call
-// them.
+// Readers of table cells and settings. Unless it is said otherwise, a text that does not parse gives zero. Any thread
+// may call them.
 #pragma once
 
 #include <string>
@@ -18,6 +18,16 @@ int String2Int(std::string_view text);
 int64_t String2Int64(std::string_view text);
 float String2Float(std::string_view text);
 double String2Double(std::string_view text);
+
+// For a text from outside, where a mistake must not pass for 0. The second throws DataError.
+std::optional<int64_t> TryString2Int64(std::string_view text);
+
+template <std::integral T>
+T RequireInteger(std::string_view text) {
+  const std::optional<int64_t> number = TryString2Int64(text);
+  if (!number || !std::in_range<T>(*number)) throw DataError("expected a whole number, found " + std::string(text));
+  return static_cast<T>(*number);
+}
 
 // A whole number above 0, or "true" in any case.
 bool String2Bool(std::string_view text);

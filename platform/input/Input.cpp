@@ -114,6 +114,7 @@ struct State {
     return true;
   }
 
+  bool ReportsKeys() const { return !focus && !withholder; }
   Switch& Of(Key key) { return keys[static_cast<size_t>(key)]; }
 
   std::deque<std::variant<KeyEvent, MoveEvent, ButtonEvent, WheelEvent, TextEdit>> queue;
@@ -122,7 +123,7 @@ struct State {
   Switch pointer;
   Vec2 position, wheel;
   std::vector<TextEdit> edits;
-  Ref<Object> focus;
+  Ref<Object> focus, withholder;
   std::string clipboard;
   bool copied = false, developerKeys = false, multiTouch = false;
 };
@@ -140,9 +141,10 @@ std::optional<Key> ParseKey(std::string_view name) {
 
 namespace Input {
 
-bool KeyDown(Key key) { return !Now().focus && Now().Of(key).WentDown(); }
-bool KeyHeld(Key key) { return !Now().focus && Now().Of(key).held; }
-bool KeyUp(Key key) { return !Now().focus && Now().Of(key).WentUp(); }
+bool KeyDown(Key key) { return Now().ReportsKeys() && Now().Of(key).WentDown(); }
+bool KeyHeld(Key key) { return Now().ReportsKeys() && Now().Of(key).held; }
+bool KeyUp(Key key) { return Now().ReportsKeys() && Now().Of(key).WentUp(); }
+void WithholdKeys(Object* holder) { Now().withholder = holder; }
 void AllowDeveloperKeys(bool allowed) { Now().developerKeys = allowed; }
 
 Vec2 PointerPosition() { return Now().position; }

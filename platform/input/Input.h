@@ -40,6 +40,9 @@ bool KeyHeld(Key key);
 bool KeyUp(Key key);
 void AllowDeveloperKeys(bool allowed);
 
+// No key is reported for as long as `holder` lives: for what covers the whole game.
+void WithholdKeys(Object* holder);
+
 // In pixels from the lower left corner of the screen.
 Vec2 PointerPosition();
 bool PointerDown();

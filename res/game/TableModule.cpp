@@ -12,6 +12,7 @@
 #include "res/tables/TDConstTable.h"
 #include "screens/skins/TDLevelSkinTable.h"
 #include "screens/skins/TDSkinInfoTable.h"
+#include "sdk/remote/TDRemoteConfigTable.h"
 #include "social/TDSocialAdapterTable.h"
 #include "social/sharing/TDShareProbTable.h"
 
@@ -24,6 +25,7 @@ TableList TableModule::InitPreLoadTableMetaData() {
       TDLanguageTable::GetLanguageMetaData(),
       TDSocialAdapterTable::metaData(),
       TDAppConfigTable::metaData(),
+      TDRemoteConfigTable::metaData(),
       TDSkinInfoTable::metaData(),
       TDLevelSkinTable::metaData(),
       TDLevelPathTable::GetLevelPathMetaData(),

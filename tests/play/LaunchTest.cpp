@@ -19,6 +19,7 @@ using LaunchTest = GameTest;
 TEST_F(LaunchTest, TakesItsStepsInOrderAndClearsUpAfterItself) {
   const std::vector<std::string> expected = {"Init[ApplicationMgr]",
                                              "Init[I18Mgr]",
+                                             "Init[SDKMgr]",
                                              "Init[GameMgr]",
                                              "ExecuteNode:InitEnvironmentNode",
                                              "Init[ResMgr]",

@@ -4,3 +4,5 @@ Main
     +Camera depth=-1 background=#d4f1ff
   AppLoader
     +AppLoader
+  IronSourceMgr                          // The ad bridge must be there before its first message.
+    +IronSourceMgr

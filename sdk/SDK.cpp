@@ -1,0 +1,29 @@
+#include "sdk/SDK.h"
+
+#include "ads/IronSourceMgr.h"
+#include "platform/data/Classes.h"
+#include "platform/services/ads/PtSourceLoader.h"
+#include "platform/services/analytics/Firebase.h"
+#include "sdk/SDKConfig.h"
+#include "sdk/adapters/AdjustDataAdapter.h"
+#include "sdk/adapters/AppsflyerDataAdapter.h"
+#include "sdk/adapters/FacebookDataAdapter.h"
+#include "sdk/adapters/LarchkitAdapter.h"
+#include "sdk/adapters/RangersAdapter.h"
+#include "sdk/adapters/TalkingDataAdapter.h"
+#include "sdk/adapters/ThinkingDataAdapter.h"
+
+namespace Tovane {
+
+void RegisterSDKClasses() {
+  Classes::Register<ThinkingDataAdapter, AdjustDataAdapter, AppsflyerDataAdapter, FacebookDataAdapter,
+                    TalkingDataAdapter, RangersAdapter, LarchkitAdapter, IronSourceMgr>();
+}
+
+void CheckSDKSettings() {
+  Settings::Check<SDKConfig>(SDKConfig::kSection);
+  Settings::Check<AdSettings>("ads");
+  Firebase::RemoteConfig::CheckSettings();
+}
+
+}  // namespace Tovane

@@ -1,0 +1,56 @@
+#include "platform/services/analytics/Larchkit.h"
+#include "sdk/adapters/LarchkitMgr.h"
+#include "sdk/analytics/EventParameters.h"
+
+namespace Tovane {
+namespace {
+
+class LarchkitAndroidClient : public ILarchkitClient {
+ public:
+  // The other services have adapters of their own, so the SDK is told to leave them alone.
+  void Init(const LarchkitConfig& config) override {
+    m_Instance.enableDebugMode(config.isDebugMode)
+        .enableAppsFlyer(false)
+        .enableUmeng(false)
+        .enableFacebook(false)
+        .enableFireBase(false)
+        .init();
+  }
+
+  void SetWhitelist(const Names& evtNames) override { Larchkit::setWhitelist(Joined(evtNames)); }
+  void SetBlacklist(const Names& evtNames) override { Larchkit::setBlacklist(Joined(evtNames)); }
+  void SetUserProperty(Text key, Text value) override { Larchkit::setUserProperty(key, value); }
+  void SetUserAppId(Text userAppId) override { Larchkit::setUserAppId(userAppId); }
+  void ReportSignUpSuccess(Text type) override { Larchkit::reportSignUpSuccess(type); }
+  void ReportSignUpFailed(Text type, Text description) override { Larchkit::reportSignUpFailed(type, description); }
+  void ReportLogInSuccess(Text type) override { Larchkit::reportLogInSuccess(type); }
+  void ReportLogInFailed(Text type, Text description) override { Larchkit::reportLogInFailed(type, description); }
+  void ReportLogOutSuccess(Text) override { Larchkit::reportLogOutSuccess(); }
+  void ReportLogOutFailed(Text description) override { Larchkit::reportLogOutFailed(description); }
+  void ReportUserADReward(Text itemId, Text itemType, Text description, Text value) override {
+    Larchkit::reportUserADReward(itemId, itemType, description, value);
+  }
+  void ReportCustomEvent(Text eventName, const ValueMap& eventValues) override {
+    Larchkit::reportCustomEvent(eventName, EventParameters::AsTexts(eventValues));
+  }
+  void SetEventProperty(Text key, Text value) override { Larchkit::setEventProperty(key, value); }
+  void RemoveEventProperty(Text key) override { Larchkit::removeEventProperty(key); }
+
+ private:
+  static std::string Joined(const Names& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += name + ',';
+    if (!joined.empty()) joined.pop_back();
+    return joined;
+  }
+
+  Larchkit::Instance m_Instance = Larchkit::getInstance();
+};
+
+}  // namespace
+
+std::unique_ptr<ILarchkitClient> ClientFactory::GetLarchkitClient() {
+  return std::make_unique<LarchkitAndroidClient>();
+}
+
+}  // namespace Tovane
