@@ -23,6 +23,8 @@ Verdict Screen(const httplib::Request& request, httplib::Response& response) {
     response.status = 411;
   } else if (request.has_header("Content-Encoding")) {
     response.status = 415;
+  } else if (request.ranges.size() > 1) {
+    response.status = 416;  // Thousands of them would multiply the reply.
   } else {
     return Verdict::Unhandled;
   }
