@@ -23,8 +23,12 @@
 #include "res/game/GameConfig.h"
 #include "screens/Screens.h"
 #include "sdk/SDK.h"
+#include "puzzle/EventID.h"
+#include "puzzle/record/PlayerInfoMgr.h"
 #include "social/Social.h"
+#include "social/sharing/SharePicMgr.h"
 #include "ui/UI.h"
+#include "ui/game/UIID.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -40,6 +44,14 @@ void RegisterClasses() {
   RegisterPuzzleClasses();
   RegisterScreenClasses();
   Classes::Register<AppLoader>();
+}
+
+void LinkSharingToTheGame() {
+  ShareGameLink::S() = {.sharePanel = static_cast<int>(UIID::SharePanel),
+                        .sharedEvent = static_cast<int>(EventID::OnGetPropWithShare),
+                        .addShareNum = {kNoOwner, [] { Player().AddShareNum(); }},
+                        .levelNum = {kNoOwner, [] { return Player().GetGameAdventureLevelNum(); }},
+                        .unlockNum = {kNoOwner, [] { return Player().GetGameAdventureUnLockNum(); }}};
 }
 
 void LoadSettings(const std::string& file) {
@@ -78,6 +90,7 @@ Application::Application(const LaunchOptions& options) try {
   m_Lock.emplace(Folders::Persistent());
   MountPackage();
   LocalServices::RouteShippedHosts();
+  LinkSharingToTheGame();
 } catch (...) {
   Scene::Shutdown();
 }

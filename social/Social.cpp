@@ -3,12 +3,14 @@
 #include "platform/data/Classes.h"
 #include "res/tables/CloudTexts.h"
 #include "social/cloud/CloudMgr.h"
+#include "social/rating/ReviewPanel.h"
 #include "social/sharing/QRCodeDrawDemo.h"
+#include "social/sharing/SharePanel.h"
 
 namespace Tovane {
 
 void RegisterSocialClasses() {
-  Classes::Register<QRCodeDrawDemo>();
+  Classes::Register<QRCodeDrawDemo, ReviewPanel, SharePanel>();
   CloudTexts::SetSource([](const std::string& file, CloudTexts::OnText onSuccess, CloudTexts::OnText onError) {
     CloudMgr::S().GetCloudTextRes(file, std::move(onSuccess), std::move(onError));
   });
