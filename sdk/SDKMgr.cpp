@@ -11,6 +11,7 @@
 #include "sdk/analytics/DataAnalysisMgr.h"
 #include "sdk/attribution/InstallReferrerMgr.h"
 #include "sdk/remote/FirebaseMgr.h"
+#include "social/SocialMgr.h"
 
 namespace Tovane {
 namespace {
@@ -53,6 +54,7 @@ void SDKMgr::InitSDKAfterRequestPermission() {
 
   if (Device::IsReachable()) {
     DataAnalysisMgr::S().InitSupplement();
+    SocialMgr::S().Init();
     AdsMgr::S().Init();
     m_NetEnvirMgrsInited = true;
     Log::i("Init[SDKMgr] After Permission : NetEnvirMgrsInited");

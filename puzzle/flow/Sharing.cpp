@@ -3,6 +3,10 @@
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "res/language/TDLanguageTable.h"
+#include "sdk/SDKConfig.h"
+#include "sdk/remote/FirebaseMgr.h"
+#include "social/SocialMgr.h"
+#include "social/sharing/SharePicMgr.h"
 #include "social/sharing/TDShareProbTable.h"
 
 namespace Brindlecote::Game {
@@ -26,7 +30,8 @@ std::string ShareText(const std::string& scene, const std::string& editorArgumen
 }  // namespace
 
 void GameplayMgr::Share(const std::string& scene, const std::string& editorArgument) {
-  ShareGame(scene, editorArgument);
+  if (!FirebaseMgr::S().GetABTest()) return ShareGame(scene, editorArgument);
+  SharePicMgr::S().SharePic(scene, editorArgument.empty() ? Args() : Args{editorArgument});
 }
 
 void GameplayMgr::ShareGame(const std::string& scene, const std::string& editorArgument) {
@@ -34,6 +39,7 @@ void GameplayMgr::ShareGame(const std::string& scene, const std::string& editorA
   const std::string text = ShareText(scene, editorArgument);
   Player().AddShareNum();
   CallLater(kRewardSeconds, {this, [scene] { SendEvent(EventID::OnGetPropWithShare, {scene}); }});
+  SocialMgr::S().ShareTextWithURL(TDLanguageTable::Get("share_title"), text, SDKConfig::S().socialConfig.shareLink);
 }
 
 void GameplayMgr::PayShareReward() {

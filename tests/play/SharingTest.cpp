@@ -20,6 +20,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::SizeIs;
 
@@ -40,6 +41,16 @@ class SharingTest : public GameTest {
   ValueList Panels() { return State()["panels"].AsList(); }
   int Coins() { return State()["record"]["coinNum"].As<int>(); }
   static std::vector<Args> SharedPictures() { return Journal::Calls("com.lumo.share.AndroidShare", "sharePicture"); }
+
+  // The analytics events so far, each with its label if it has one: "RateStar 3".
+  static std::vector<std::string> Reported() {
+    std::vector<std::string> events;
+    for (const Args& call : Journal::Calls("ThinkingData", "Track")) {
+      const Value& label = ArgAt(call, 1)["label"];
+      events.push_back(call[0].ToString() + (label.ToString().empty() ? "" : " " + label.ToString()));
+    }
+    return events;
+  }
 
   bool Shows(std::string_view fragment) {
     const Value reply = Do("texts");
@@ -70,6 +81,19 @@ TEST_F(SharingTest, ACardIsPhotographedSharedAndRewarded) {
   EXPECT_THAT(Panels(), Not(Contains("SharePanel")));
   EXPECT_EQ(Coins(), coins + 300);
   EXPECT_EQ(State()["record"]["dailyShareNum"], 1);
+  EXPECT_THAT(Reported(), IsSupersetOf({"c_share_clickgame", "Share2Social"}));
+}
+
+TEST_F(SharingTest, TheRemoteSwitchChoosesBetweenALinkAndAPicture) {
+  Enter(7, R"({"remote": {"Ecpm_bonus": "a"}})");
+  Do({"tap GameAdventurePanel/BtnShare", "wait 1"});
+  EXPECT_THAT(Input::Clipboard(), testing::EndsWith("\nhttps://brindlecote.example/play"));
+  EXPECT_TRUE(Shows("Copied!"));
+  EXPECT_THAT(SharedPictures(), IsEmpty());
+
+  Enter(7, R"({"remote": {"Ecpm_bonus": "b"}})");
+  Do({"tap GameAdventurePanel/BtnShare", "wait 1"});
+  EXPECT_THAT(SharedPictures(), SizeIs(1));
 }
 
 TEST_F(SharingTest, EachCardHasItsTitleAndFollowsTheWindowsSize) {
@@ -135,6 +159,11 @@ TEST_F(SharingTest, ThreeStarsOrMoreLeadToTheStore) {
 
   EXPECT_THAT(rate({"Star3", "BtnSure"}), ElementsAre(Args{"market://details?id=com.brindlecote.game"}));
   EXPECT_EQ(KeyValueStore::GetFloat(SocialMgr::RATE_RECORD_KEY), -1);
+
+  std::vector<std::string> ratings = Reported();
+  std::erase_if(ratings, [](const std::string& event) { return !event.starts_with("RateStar"); });
+  EXPECT_THAT(ratings, ElementsAre("RateStar 0", "RateStarFail 0", "RateStar 2", "RateStarFail 2", "RateStar 3", "RateStarWin 3"));
+  EXPECT_THAT(Reported(), IsSupersetOf({"OpenRatePanel", "OpenMarketRatePage"}));
 }
 
 }  // namespace
