@@ -20,7 +20,7 @@ LevelPtr SnakeTest::LevelOf(const Drawing& drawing, std::string_view solution) {
   for (const auto& [kind, cell] : board.objects) {
     level->AddMapObjectData(static_cast<TileMapObjectType>(kind), cell.x, cell.y);
   }
-  for (const char move : solution) level->AddTipData(static_cast<CommonDirEnum>(Notation::kDirections.find(move)), {});
+  for (const char move : solution) level->AddTipData(static_cast<CommonDirEnum>(Levels::kDirections.find(move)), {});
   return level;
 }
 
@@ -35,7 +35,7 @@ void SnakeTest::Play(const Drawing& drawing, std::string_view solution, int leve
   Mixer::S().started.Add({&m_Ear, [this](const AudioClip& clip) { m_Sounds.push_back(clip.Name()); }});
 }
 
-void SnakeTest::Strike(char move) { Do(Format("key {0}", std::string(1, "wsad"[Notation::kDirections.find(move)]))); }
+void SnakeTest::Strike(char move) { Do(Format("key {0}", std::string(1, "wsad"[Levels::kDirections.find(move)]))); }
 
 void SnakeTest::Move(std::string_view moves) {
   for (const char move : moves) {
