@@ -37,9 +37,13 @@ class SocialMgr : public TSingleton<SocialMgr>, public ISocialAdapter {
   std::string GetMarketDetailPageURL() const override { return Adapter().GetMarketDetailPageURL(); }
   void RecommandApp(const std::string& appId) override { Adapter().RecommandApp(appId); }
   void ShowLeaderboardUI() override { Adapter().ShowLeaderboardUI(); }
-  void ReportScore(const std::string& leaderboard, int64_t score) override { Adapter().ReportScore(leaderboard, score); }
+  void ReportScore(const std::string& leaderboard, int64_t score) override {
+    Adapter().ReportScore(leaderboard, score);
+  }
   void ShowAchievmentsUI() override { Adapter().ShowAchievmentsUI(); }
-  void ReportAchievementsUI(const std::string& id, double progress) override { Adapter().ReportAchievementsUI(id, progress); }
+  void ReportAchievementsUI(const std::string& id, double progress) override {
+    Adapter().ReportAchievementsUI(id, progress);
+  }
   void NotificationMessage(const std::string& title, const std::string& message, DateTime newDate) override {
     Adapter().NotificationMessage(title, message, newDate);
   }

@@ -27,7 +27,8 @@ class ISocialAdapter : public virtual ISDKAdapter {
   virtual void RecommandApp(const std::string& /*appId*/) {}
   virtual std::string GetMarketDetailPageURL() const { return ""; }
 
-  virtual void NotificationMessage(const std::string& /*title*/, const std::string& /*message*/, DateTime /*newDate*/) {}
+  virtual void NotificationMessage(const std::string& /*title*/, const std::string& /*message*/, DateTime /*newDate*/) {
+  }
   virtual void CleanNotification() {}
 };
 

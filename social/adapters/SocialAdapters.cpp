@@ -17,7 +17,8 @@ std::string MarketPage(std::string_view applicationId) { return Format("market:/
 
 // No chooser opens on a desktop, so without this a share would seem to do nothing.
 void TellWhereItWent(Sharing::Kind kind) {
-  FloatMessage::S().ShowMsg(TDLanguageTable::Get(kind == Sharing::Kind::Text ? "share_text_copied" : "share_picture_saved"));
+  FloatMessage::S().ShowMsg(
+      TDLanguageTable::Get(kind == Sharing::Kind::Text ? "share_text_copied" : "share_picture_saved"));
 }
 
 GameCenter::OnAnswer LogAnswer(const char* event) {
@@ -40,7 +41,9 @@ void AndroidSocialAdapter::ShareTextWithURLByPackage(const std::string& title, c
 }
 
 void AndroidSocialAdapter::OpenMarketRatePage() { Session::OpenUrl(GetMarketDetailPageURL()); }
-void AndroidSocialAdapter::OpenMarketDownloadPage(const std::string& identifyer) { Session::OpenUrl(MarketPage(identifyer)); }
+void AndroidSocialAdapter::OpenMarketDownloadPage(const std::string& identifyer) {
+  Session::OpenUrl(MarketPage(identifyer));
+}
 std::string AndroidSocialAdapter::GetMarketDetailPageURL() const { return MarketPage(Device::kApplicationId); }
 
 // --- iOS ---

@@ -14,7 +14,9 @@ class AndroidSocialAdapter : public AbstractSDKAdapter, public ISocialAdapter {
   void ShareTextWithURL(const std::string& title, const std::string& msg, const std::string& url) override;
   void ShareTextWithURLByPackage(const std::string& title, const std::string& msg, const std::string& url,
                                  const std::string& package) override;
-  void ShareImage(const std::string& title, const std::string& path) override { AndroidShare::sharePicture(title, path); }
+  void ShareImage(const std::string& title, const std::string& path) override {
+    AndroidShare::sharePicture(title, path);
+  }
   bool supportShare2Social() const override { return true; }
 
   void OpenMarketRatePage() override;

@@ -1,5 +1,5 @@
-// The share card: a title, a picture and the QR code of the game's link. It has itself photographed and shared, and when
-// the share has finished it closes and tells the game, which rewards it.
+// The share card: a title, a picture and the QR code of the game's link. It has itself photographed and shared, and
+// when the share has finished it closes and tells the game, which rewards it.
 #pragma once
 
 #include "platform/widgets/Image.h"

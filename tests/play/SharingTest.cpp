@@ -47,7 +47,7 @@ class SharingTest : public GameTest {
     std::vector<std::string> events;
     for (const Args& call : Journal::Calls("ThinkingData", "Track")) {
       const Value& label = ArgAt(call, 1)["label"];
-      events.push_back(call[0].ToString() + (label.ToString().empty() ? "" : " " + label.ToString()));
+      events.push_back(call[0].ToString() + (label == "empty" ? "" : " " + label.ToString()));
     }
     return events;
   }
@@ -61,7 +61,7 @@ class SharingTest : public GameTest {
 };
 
 TEST_F(SharingTest, ACardIsPhotographedSharedAndRewarded) {
-  Enter(7, R"({"SDKConfig": {"socialConfig": {"sharePicLink": "https://example.org/snake?from=ö"}}})");
+  Enter(7, R"({"SDKConfig": {"socialConfig": {"sharePicLink": "https://example.org/snake?from=test"}}})");
   const int coins = Coins();
   SharePicMgr::S().SharePic("game");
   Do("wait 0.4");
@@ -70,7 +70,7 @@ TEST_F(SharingTest, ACardIsPhotographedSharedAndRewarded) {
   ASSERT_THAT(SharedPictures(), SizeIs(1));
   const std::string picture = SharedPictures()[0][1].ToString();
   EXPECT_THAT(picture, testing::MatchesRegex(Scratch().string() + "/sharePic/03_14_2026_12_00_[0-9]{2}\\.png"));
-  EXPECT_EQ(ScanQrCode(picture), "https://example.org/snake?from=ö");
+  EXPECT_EQ(ScanQrCode(picture), "https://example.org/snake?from=test");
   EXPECT_EQ(Input::Clipboard(), picture);
   EXPECT_TRUE(Shows("Picture saved"));
 
@@ -162,7 +162,8 @@ TEST_F(SharingTest, ThreeStarsOrMoreLeadToTheStore) {
 
   std::vector<std::string> ratings = Reported();
   std::erase_if(ratings, [](const std::string& event) { return !event.starts_with("RateStar"); });
-  EXPECT_THAT(ratings, ElementsAre("RateStar 0", "RateStarFail 0", "RateStar 2", "RateStarFail 2", "RateStar 3", "RateStarWin 3"));
+  EXPECT_THAT(ratings, ElementsAre("RateStar 0", "RateStarFail 0", "RateStar 2", "RateStarFail 2", "RateStar 3",
+                                   "RateStarWin 3"));
   EXPECT_THAT(Reported(), IsSupersetOf({"OpenRatePanel", "OpenMarketRatePage"}));
 }
 

@@ -7,8 +7,8 @@
 #include "res/language/I18Mgr.h"
 #include "sdk/SDKConfig.h"
 #include "sdk/SDKEventID.h"
-#include "social/SocialMgr.h"
 #include "social/Social.h"
+#include "social/SocialMgr.h"
 #include "social/TDSocialAdapterTable.h"
 #include "social/adapters/SocialAdapters.h"
 #include "social/rating/RateMgr.h"
@@ -126,7 +126,8 @@ TEST_F(SocialTest, AReviewIsRequestedEverySoOften) {
 }
 
 TEST_F(SocialTest, ThePercentageComesFromTheFirstRangeOfTheLevel) {
-  TDShareProbTable::Parse("\t\t\t\nint\tint\tint\tint\nLevelMin\tLevelMax\tProbMin\tProbMax\n1\t5\t90\t90\n5\t9\t10\t11\n");
+  TDShareProbTable::Parse(
+      "\t\t\t\nint\tint\tint\tint\nLevelMin\tLevelMax\tProbMin\tProbMax\n1\t5\t90\t90\n5\t9\t10\t11\n");
   EXPECT_EQ(TDShareProbTable::GetProbByLevel(5), "90.00");
   EXPECT_THAT(TDShareProbTable::GetProbByLevel(9), testing::MatchesRegex("10\\.[0-9]{2}|11\\.00"));
   EXPECT_EQ(TDShareProbTable::GetProbByLevel(10), "99.00");
@@ -136,7 +137,8 @@ TEST_F(SocialTest, ACodeIsNestedInALowerCorner) {
   using namespace QRCodeHelper;
   const Color32 red{255, 0, 0, 255};
   const Bitmap source(400, 300, red);
-  for (const auto& [corner, left] : {std::pair{QRCodeNestPosEnum::LeftBottom, 10}, {QRCodeNestPosEnum::RightBottom, 134}}) {
+  for (const auto& [corner, left] :
+       {std::pair{QRCodeNestPosEnum::LeftBottom, 10}, {QRCodeNestPosEnum::RightBottom, 134}}) {
     Bitmap expected = source;
     Paste(expected, Draw("text", 256, 256), left, 24);
     EXPECT_TRUE(GenNestedQRCodeTexture(source, "text", corner, 10, 20, 256, 256)->Pixels() == expected);
