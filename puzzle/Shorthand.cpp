@@ -1,10 +1,12 @@
 #include "puzzle/Shorthand.h"
 
+#include "ads/AdsMgr.h"
 #include "core/time/CallWithDelay.h"
 #include "puzzle/GameMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "res/audio/AudioMgr.h"
 #include "res/language/TDLanguageTable.h"
+#include "sdk/analytics/DataAnalysisMgr.h"
 #include "ui/dialogs/FloatMessage.h"
 
 namespace Brindlecote::Game {
@@ -17,9 +19,11 @@ void CallLater(float seconds, Action action) {
   CustomExtensions::CallWithDelay(GameMgr::S(), std::move(action), seconds);
 }
 
-void Report(const std::string&) {}
+void Report(const std::string& event) { DataAnalysisMgr::S().CustomEvent(event); }
 
-void Report(const std::string&, const ValueMap&) {}
+void Report(const std::string& event, const ValueMap& parameters) {
+  DataAnalysisMgr::S().CustomEventDic(event, parameters);
+}
 
 void ReportLevel(const std::string& event, const ValueMap& more) {
   ValueMap parameters{{"item_rank", Player().GetGameAdventureLevelNum()}};
@@ -27,8 +31,12 @@ void ReportLevel(const std::string& event, const ValueMap& more) {
   Report(event, parameters);
 }
 
-void PlayRewardAd(const std::string&, Action) {}
+void PlayRewardAd(const std::string& tag, Action onWatched) {
+  AdsMgr::S().PlayRewardAd(tag, {kNoOwner, std::move(onWatched)}, {}, Define::kRewardUnit);
+}
 
-void PlayInterAd(const std::string&, int, Action) {}
+void PlayInterAd(const std::string& tag, int level, Action onClosed) {
+  AdsMgr::S().PlayInterAd(tag, {kNoOwner, std::move(onClosed)}, level, Define::kInterUnit);
+}
 
 }  // namespace Brindlecote::Game

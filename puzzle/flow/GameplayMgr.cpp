@@ -1,6 +1,7 @@
 #include "puzzle/flow/GameplayMgr.h"
 
 #include "core/time/Timer.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/time/Clock.h"
 #include "puzzle/GameMgr.h"
@@ -8,6 +9,8 @@
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "res/audio/AudioMgr.h"
 #include "screens/skins/SkinMgr.h"
+#include "sdk/SDKEventID.h"
+#include "sdk/remote/FirebaseMgr.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Brindlecote::Game {
@@ -18,18 +21,34 @@ constexpr float kOfflineCheckSeconds = 2;
 constexpr float kPlayTimeSaveSeconds = 25;
 constexpr float kLongestFrame = 1, kStallCountsAs = 0.1f;
 
+// A value that is missing or no whole number leaves the field as it is.
+bool TakeRemote(const std::string& key, int& field) {
+  const std::string text = FirebaseMgr::S().GetRemoteValue(key);
+  const std::optional<int> number = ParseNumber<int>(Trim(text));
+  if (number) {
+    field = *number;
+  } else if (text.empty()) {
+    Log::e("QTX: {0}云配获取失败", key);
+  } else {
+    Log::e("QTX: {0} is no whole number: {1}", key, text);
+  }
+  return number.has_value();
+}
+
 }  // namespace
 
 GameplayMgr& GameplayMgr::S() { return *Ref(GameMgr::S().GetCom<GameplayMgr>()); }
 
 void GameplayMgr::OnComAwake() {
   RegisterEvts();
+  if (FirebaseMgr::S().isRemoteFinish()) ReadRemoteValues();  // The fetch may be quicker than the start-up.
   StartGameplay();
 }
 
 void GameplayMgr::RegisterEvts() {
   Listen(EngineEventID::OnApplicationQuit, {this, [] { PlayerInfoMgr::Save(); }});
   Listen(EngineEventID::OnApplicationFocusChange, {this, &GameplayMgr::OnApplicationFocusChange});
+  Listen(SDKEventID::OnFirebaseRemoteFinish, {this, &GameplayMgr::ReadRemoteValues});
   Listen(EventID::OnGetPropWithShare, {this, [this] { m_SharedFlag = true; }});
 }
 
@@ -71,6 +90,16 @@ void GameplayMgr::OnApplicationFocusChange(int, const Args& args) {
   if (ArgAt(args, 0).Or(true)) return;
   Player().SetTotalPlayTime(m_TotalPlayTime);
   PlayerInfoMgr::Save();
+}
+
+void GameplayMgr::ReadRemoteValues() {
+  if (TakeRemote("c_inter_fail_num", remoteInterFailCount)) {
+    Report("Inter_failtrigger_events", {{"item_id", remoteInterFailCount}});
+  }
+  TakeRemote("c_share_coin", dailyShareRewardCoinNum);
+  TakeRemote("c_free_tip", dailyFreeTipNum);
+  TakeRemote("c_diy_coin", editorDesignCoinNum);
+  TakeRemote("c_guide_diy_level", guideDiyStartLevel);
 }
 
 void GameplayMgr::CheckOfflinePanelShow() {

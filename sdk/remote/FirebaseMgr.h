@@ -12,6 +12,8 @@ class FirebaseMgr : public TTetherSingleton<FirebaseMgr>, public IFirebaseAdapte
  public:
   void Init();
 
+  bool isRemoteFinish() const { return m_RemoteFinish; }
+
   // Whether the player is in segment "b". False until the fetch has ended.
   bool GetABTest() const;
 

@@ -26,9 +26,11 @@ class FlowTest : public SnakeTest {
   // The parameters of each such analytics event so far.
   static std::vector<Value> Reports(std::string_view event) {
     std::vector<Value> reports;
-    for (const Value& line : Journal::Read("ThinkingData")) {
-      const Args& args = line["args"].AsList();
-      if (ArgAt(args, 0) == event) reports.push_back(ArgAt(args, 1));
+    for (const Args& args : Journal::Calls("ThinkingData", "Track")) {
+      if (args[0] != event) continue;
+      ValueMap parameters = args.at(1).AsMap();
+      parameters.Remove("open_udid");  // The adapter adds it to all of them.
+      reports.push_back(parameters);
     }
     return reports;
   }
@@ -56,6 +58,86 @@ TEST_F(FlowTest, AnArrowMovesOnceWhenItIsPressedAndOfTwoKeysTheLeftCounts) {
   Input::PostKey(Tovane::Key::A, true);
   Step();
   EXPECT_EQ(Picture()[0], ".@o...");
+}
+
+TEST_F(FlowTest, AFirstWinIsCelebratedAndAReplayIsNot) {
+  Play({"o@E", "###"}, "", 7);
+  Wait(4);
+  Move("R");
+  TimeUntil([] { return !Level().snake(); });
+  EXPECT_THAT(Reports("c_level_win"), ElementsAre(Rank(7)));
+  EXPECT_THAT(Reports("c_level_time"), ElementsAre(ValueMap{{"item_rank", 7}, {"item_time", 4}}));
+  EXPECT_NEAR(TimeUntil([] { return IsOpen(UIID::WinPanel); }), 2.5, 0.02);
+
+  Play({"o@E", "###"}, "", 7);
+  Move("R");
+  TimeUntil([] { return !Level().snake(); });
+  EXPECT_TRUE(IsOpen(UIID::ChallengeWinPanel));
+  EXPECT_THAT(Reports("c_level_repeatPlay"), ElementsAre(Rank(7)));
+
+  Level().EnterNextLevel();
+  Wait(0.6);
+  EXPECT_EQ(TextOf("GameAdventurePanel/TxtLevel"), "Level 8");
+  EXPECT_EQ(Round(), GameRoundState::Free);
+}
+
+TEST_F(FlowTest, EachKindOfDeathFailsOnceAfterItsOwnWait) {
+  const std::tuple<Drawing, double> kCases[] = {
+      {{"o@^", "###"}, 1.2},
+      {{"o@.", "#^.", "###"}, 0.1 + 0.1 + 1.2},
+      {{"o@.", "#.."}, 0.1 + 1.0 + 1.2},
+      {{"#^o@P", "#####"}, 1 + 0.1 + 0.35},
+      {{"ooo@TB", "#...##"}, 0.35},  // What the blast leaves falls off the board.
+  };
+  size_t failures = 0;
+  for (const auto& [drawing, seconds] : kCases) {
+    Play(drawing);
+    Strike('R');
+    ++failures;
+    EXPECT_NEAR(TimeUntil([&] { return Reports("c_level_fail").size() == failures; }), seconds, 0.05) << drawing[0];
+    Wait(5);
+    EXPECT_THAT(Reports("c_level_fail"), SizeIs(failures));
+    EXPECT_TRUE(IsOpen(UIID::LosePanel));
+  }
+}
+
+TEST_F(FlowTest, ThreeUndosAreFreeAndAVideoMakesThemUnlimited) {
+  const Drawing road{"o@......", "########"};
+  for (const bool isShared : {false, true}) {
+    isShared ? PlayInMode(GamePlayMode::EditorChallenge, LevelOf(road)) : Play(road);
+    const int start = HeadX();
+    Undo();
+    EXPECT_EQ(TextOf("GameAdventurePanel/BtnStep"), "3") << "there was nothing to undo";
+    Move("RRRRR");
+    Wait(3);
+    for (int i = 0; i < 4; ++i) Undo();
+    EXPECT_EQ(HeadX(), start + 2);
+
+    TimeUntil([] { return Level().GetUndoAllowance().isUnlimited; });
+    Wait(1);
+    Undo();
+    Undo();
+    EXPECT_EQ(HeadX(), start);
+    EXPECT_EQ(Level().GetUndoAllowance().count, 3);
+  }
+  EXPECT_THAT(Reports("c_game_recall_ad"), SizeIs(2));
+}
+
+TEST_F(FlowTest, RemoteValuesTuneTheGameUnlessTheyAreNoWholeNumbers) {
+  Launch(R"({"remote": {"c_share_coin": "50", "c_free_tip": "many", "c_inter_fail_num": "4"}})");
+  Wait(5);
+  EXPECT_EQ(GameplayMgr::S().dailyShareRewardCoinNum, 50);
+  EXPECT_EQ(GameplayMgr::S().dailyFreeTipNum, 1);
+  EXPECT_FALSE(GameplayMgr::S().CanPlayFailInter(4));
+  EXPECT_THAT(Reports("Inter_failtrigger_events"), ElementsAre(ValueMap{{"item_id", 4}}));
+}
+
+TEST_F(FlowTest, TheOfflineScreenFollowsTheNetwork) {
+  Play({"o@", "##"});
+  Do({"network off", "wait 2.1"});
+  EXPECT_TRUE(IsOpen(UIID::OfflinePanel));
+  Do({"network on", "wait 2.1"});
+  EXPECT_FALSE(IsOpen(UIID::OfflinePanel));
 }
 
 TEST_F(FlowTest, WhatWasUnderWayNeverReachesARebuiltBoard) {

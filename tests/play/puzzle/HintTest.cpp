@@ -85,6 +85,27 @@ TEST_F(HintTest, AWrongKeyPausesItAndUndoResumesIt) {
   EXPECT_EQ(Player().game1LevelNum, 2);
 }
 
+TEST_F(HintTest, AfterTheFirstLevelsItCostsTheDaysFreeHintAndThenAVideo) {
+  for (const auto& [level, used] : {std::pair{3, 0}, {4, 1}}) {
+    Play({"o@.", "###"}, "R", level);
+    EXPECT_FALSE(Shows("BtnTip/ad"));
+    AskForHint();
+    SendEvent(EventID::OnGame1BtnReplay);
+    AskForHint();
+    EXPECT_TRUE(Level().isShowTishi());
+    EXPECT_EQ(Player().curUseFreeTipNum, used);
+  }
+
+  Play({"o@.", "###"}, "R", 5);
+  EXPECT_TRUE(Shows("BtnTip/ad"));
+  AskForHint();
+  EXPECT_FALSE(Level().isShowTishi());
+  Do({"wait 3", "tap GetGuidePanel/BtnGetAd"});
+  TimeUntil([] { return !IsOpen(UIID::GetGuidePanel); });
+  EXPECT_TRUE(Level().isShowTishi());
+  EXPECT_FALSE(Shows("BtnTip/ad"));
+}
+
 TEST_F(HintTest, EachRestartNoticeTakesOneRestartMore) {
   Play({"o@.", "###"});
   for (const int restarts : {2, 3, 4}) {
