@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "platform/base/Format.h"
 #include "platform/base/Global.h"
 #include "platform/data/Crypto.h"
 #include "platform/device/Device.h"
@@ -19,7 +20,7 @@ struct PayloadKey {
 };
 
 void Note(std::string_view method, Args args = {}) {
-  Journal::Record(std::string(Device::kApplicationId) + ".PlinthPlayerActivity", method, std::move(args));
+  Journal::Record(Format("{0}.PlinthPlayerActivity", Device::kApplicationId), method, std::move(args));
 }
 
 // Runs one of zlib's whole-buffer functions, with more room each time until the result fits.
