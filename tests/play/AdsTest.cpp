@@ -1,0 +1,316 @@
+#include <fstream>
+
+#include "ads/AdsMgr.h"
+#include "platform/base/Format.h"
+#include "platform/device/Device.h"
+#include "platform/services/Inbox.h"
+#include "platform/services/ads/PtSourceLoader.h"
+#include "platform/storage/Journal.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/record/PlayerInfoMgr.h"
+#include "sdk/SDKConfig.h"
+#include "tests/support/SnakeTest.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSubsetOf;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char kJava[] = "com.brindlecote.game.PtSourceLoader";
+
+class AdsTest : public SnakeTest {
+ protected:
+  // What one request for a video called back.
+  struct Answers {
+    int paid = 0, clicked = 0, failed = 0, closed = 0;
+
+    bool operator==(const Answers&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Answers& a) {
+      return out << "paid " << a.paid << ", clicked " << a.clicked << ", failed " << a.failed << ", closed "
+                 << a.closed;
+    }
+  };
+
+  void AskForVideo(Answers& answers) {
+    AdsMgr::S().PlayRewardAd(
+        "Test", {&m_Owner, [&answers](bool isClick) { ++answers.paid, answers.clicked += isClick; }},
+        {&m_Owner, [&answers] { ++answers.failed; }}, "Reward0", {&m_Owner, [&answers] { ++answers.closed; }});
+  }
+
+  // How far the journal has come. It outlasts a restart.
+  static size_t Mark() { return Journal::Read().size(); }
+
+  // The ad layer's share of the journal since the mark: the bridge's calls to its Java side ("Java PlayRewardAd"),
+  // the ad events with their labels ("s_ads_reward_click GuideTip") and Firebase's with their formats ("w_ad_fill 2").
+  static std::vector<std::string> AdSteps(size_t mark) {
+    std::vector<std::string> steps;
+    const ValueList lines = Journal::Read();
+    for (const Value& line : std::span(lines).subspan(mark)) {
+      const std::string service = line["service"].ToString(), call = line["call"].ToString();
+      const Args& args = line["args"].AsList();
+      if (service == kJava) {
+        steps.push_back("Java " + call);
+      } else if (service == "ThinkingData" && call == "Track" && args[0].ToString().starts_with("s_ads_")) {
+        const Value& label = args.at(1)["label"];
+        steps.push_back(args[0].ToString() + (label == "empty" ? "" : " " + label.ToString()));
+      } else if (service == "Firebase" && call == "LogEvent" && args[0].ToString().starts_with("w_ad_")) {
+        steps.push_back(Format("{0} {1}", args[0], args.at(1)["type"]));
+      }
+    }
+    return steps;
+  }
+
+  // When the bridge's Java side was asked to do that.
+  static std::vector<double> TimesOf(std::string_view call) {
+    std::vector<double> times;
+    for (const Value& line : Journal::Read(kJava)) {
+      if (line["call"] == call) times.push_back(line["time"].As<double>());
+    }
+    return times;
+  }
+
+  static bool Reported(std::string_view event, size_t mark = 0) { return std::ranges::count(AdSteps(mark), event) > 0; }
+
+  bool Shows(std::string_view fragment) {
+    const Value reply = Do("texts");
+    return std::ranges::any_of(reply["texts"].AsList(), [&](const Value& shown) {
+      return shown["text"].ToString().find(fragment) != std::string::npos;
+    });
+  }
+
+  Object m_Owner;
+};
+
+TEST_F(AdsTest, OnlyAWatchedVideoPays) {
+  struct Case {
+    const char* outcome;
+    Answers answers;
+  };
+  for (const auto& [outcome, expected] : {
+           Case{"watched", {.paid = 1, .closed = 1}},
+           Case{"clicked", {.paid = 1, .clicked = 1, .closed = 1}},
+           Case{"skipped", {.closed = 1}},
+           Case{"no-fill", {.failed = 1, .closed = 1}},
+           Case{"show-fails", {.failed = 1}},
+       }) {
+    Launch(Format(R"({{"ads": {{"outcome": "{0}"}}}})", outcome));
+    Wait(1);
+    const size_t mark = Mark();
+    Answers answers;
+    AskForVideo(answers);
+    Wait(0.5);
+    EXPECT_EQ(Shows("Sorry, the video is not ready yet."), outcome == std::string_view("no-fill")) << outcome;
+    Wait(3.5);
+    EXPECT_EQ(answers, expected) << outcome;
+    EXPECT_EQ(Reported("s_ads_reward_success Test", mark), expected.paid > 0) << outcome;
+    EXPECT_FALSE(PtSourceLoader::IsShowingAd()) << outcome;
+  }
+}
+
+TEST_F(AdsTest, ARewardThatComesTwiceOrAfterTheClosePaysOnce) {
+  Launch(R"({"ads": {"outcome": "skipped"}})");
+  Wait(1);
+  Answers answers;
+  AskForVideo(answers);
+  Wait(2);
+  EXPECT_EQ(answers, (Answers{.closed = 1}));
+
+  for (int i = 0; i < 2; ++i) Inbox::Send("IronSourceMgr", "ReardedVideoOnAdRewardedEvent", R"({"revenue": 0.01})");
+  Wait(0.1);
+  EXPECT_EQ(answers, (Answers{.paid = 1, .closed = 1}));
+
+  AskForVideo(answers);
+  Wait(2);
+  for (const char* text : {"{}", "not json"}) Inbox::Send("IronSourceMgr", "ReardedVideoOnAdRewardedEvent", text);
+  Wait(0.1);
+  EXPECT_EQ(answers, (Answers{.paid = 2, .closed = 2}));
+}
+
+TEST_F(AdsTest, TheJournalFollowsAVideoAndAnInterstitialStepByStep) {
+  Launch(R"({"ads": {"outcome": "clicked"}, "remote": {"c_free_tip": 0}})");
+  Play({"o@.", "###"}, "R", 5);
+  Do({"tap GameAdventurePanel/BtnTip", "wait 3"});
+  const size_t asked = Mark();
+  Do({"tap GetGuidePanel/BtnGetAd", "wait 4"});
+  EXPECT_THAT(AdSteps(asked),
+              ElementsAre("s_ads_reward_click GuideTip", "Java IsRewardedAdReady", "s_ads_reward_ready GuideTip",
+                          "Java IsRewardedAdReady", "Java PlayRewardAd", "s_ads_reward_displayed",
+                          "s_ads_reward_displayed_click", "s_ads_reward_success GuideTip", "s_ads_reward_received",
+                          "s_ads_reward_hidden", "Java LoadRewardAd", "w_ad_request 2", "s_ads_reward_request",
+                          "w_ad_fill 2", "s_ads_reward_fill"));
+  EXPECT_TRUE(Level().isShowTishi());
+
+  // A first win plays an interstitial a second later, once the gate's 22 s since the start have passed.
+  Wait(22);
+  Play({"o@E", "###"}, "", 9);
+  const size_t won = Mark();
+  Move("R");
+  Wait(3.5);
+  EXPECT_THAT(AdSteps(won), ElementsAre("s_ads_inter_cilck Win", "Java IsInterAdReady", "s_ads_inter_ready Win",
+                                        "Java IsInterAdReady", "Java PlayInterAd", "s_ads_inter_displayed",
+                                        "s_ads_inter_displayed_click", "s_ads_inter_success Win",
+                                        "Java LoadInterstitial", "w_ad_request 1", "s_ads_inter_request",
+                                        "s_ads_inter_hidden", "w_ad_fill 1", "s_ads_inter_fill"));
+  EXPECT_TRUE(IsOpen(UIID::WinPanel));
+}
+
+TEST_F(AdsTest, TheGateHoldsBackInterstitialsByLevelAndTime) {
+  Launch(R"({"remote": {"intervideo_config": "3|30|10|60"}})");
+  Wait(1);
+  AdsMgr& ads = AdsMgr::S();
+  const auto allowed = [&] {
+    std::vector<int> levels;
+    for (const int level : {-1, 1, 3, 4, 10, 11, 150}) {
+      if (ads.IsTimeShowAble(level)) levels.push_back(level);
+    }
+    return levels;
+  };
+  EXPECT_THAT(allowed(), ElementsAre(-1));
+  Wait(29 - Clock::RealTime());
+  EXPECT_THAT(allowed(), ElementsAre(-1));
+  Wait(1.05);
+  EXPECT_THAT(allowed(), ElementsAre(-1, 4, 10));
+  Wait(30);
+  EXPECT_THAT(allowed(), ElementsAre(-1, 4, 10, 11, 150));
+
+  // A closed interstitial and a paid video each start the wait afresh from their close.
+  for (const bool isVideo : {false, true}) {
+    Answers answers;
+    const double closed = Clock::RealTime() + (isVideo ? 3 : 1);
+    isVideo ? AskForVideo(answers) : ads.PlayInterAd("Test", {}, 4);
+    Wait(closed + 28.5 - Clock::RealTime());
+    EXPECT_FALSE(PtSourceLoader::IsShowingAd());
+    EXPECT_THAT(allowed(), ElementsAre(-1)) << isVideo;
+    Wait(closed + 30.5 - Clock::RealTime());
+    EXPECT_THAT(allowed(), ElementsAre(-1, 4, 10)) << isVideo;
+    Wait(closed + 60.5 - Clock::RealTime());
+    EXPECT_THAT(allowed(), ElementsAre(-1, 4, 10, 11, 150)) << isVideo;
+  }
+  const size_t mark = Mark();
+  ads.PlayInterAd("Test", {}, 2);
+  EXPECT_THAT(AdSteps(mark), ElementsAre("s_ads_in_remote_cd Test"));
+}
+
+TEST_F(AdsTest, AFailedLoadIsRetriedAfterTwiceTheWaitUpTo64Seconds) {
+  Launch(R"({"ads": {"outcome": "no-fill"}})");
+  Wait(260);
+  for (const char* load : {"LoadRewardAd", "LoadInterstitial"}) {
+    const std::vector<double> times = TimesOf(load);
+    ASSERT_THAT(times, SizeIs(9)) << load;
+    std::vector<double> waits;
+    for (size_t i = 1; i < times.size(); ++i) waits.push_back(std::round(times[i] - times[i - 1]));
+    EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64, 64)) << load;
+  }
+  EXPECT_THAT(TimesOf("LoadBanner"), SizeIs(1));
+
+  // A fill cancels the pending retry, and the next failure waits 2 s again.
+  const size_t loads = TimesOf("LoadRewardAd").size();
+  Inbox::Send("IronSourceMgr", "ReardedVideoOnAdAvailable", "{}");
+  Wait(0.1);
+  Inbox::Send("IronSourceMgr", "ReardedVideoOnAdUnavailable");
+  Wait(1.8);
+  EXPECT_THAT(TimesOf("LoadRewardAd"), SizeIs(loads));
+  Wait(0.3);
+  EXPECT_THAT(TimesOf("LoadRewardAd"), SizeIs(loads + 1));
+}
+
+TEST_F(AdsTest, ALaunchOfflineStartsTheServicesOnceTheNetworkIsBack) {
+  Launch();
+  Do("network off");
+  Wait(3);
+  EXPECT_TRUE(IsOpen(UIID::OfflinePanel));
+  EXPECT_THAT(Journal::Calls("Permissions", "Request"), SizeIs(1));
+  EXPECT_THAT(Journal::Read("Firebase"), IsEmpty());
+  EXPECT_THAT(Journal::Read("ThinkingData"), IsEmpty());
+  EXPECT_THAT(Journal::Read(kJava), IsEmpty());
+  Answers answers;
+  AskForVideo(answers);
+  EXPECT_EQ(answers, (Answers{.failed = 1, .closed = 1}));
+
+  Wait(22);
+  Do("network on");
+  Wait(4.9);
+  EXPECT_THAT(Journal::Read("Firebase"), IsEmpty()) << "the network is looked for every 10 s";
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen(UIID::OfflinePanel));
+  EXPECT_THAT(Journal::Calls("Permissions", "Request"), SizeIs(2));
+  EXPECT_THAT(Journal::Calls("Firebase", "Fetch"), SizeIs(1));
+  EXPECT_THAT(Journal::Calls("ThinkingData", "Start"), SizeIs(1));
+  EXPECT_THAT(TimesOf("LoadRewardAd"), SizeIs(1));
+  AskForVideo(answers);
+  Wait(4);
+  EXPECT_EQ(answers, (Answers{.paid = 1, .failed = 1, .closed = 2}));
+}
+
+TEST_F(AdsTest, ARemoteFreeTipSetsTheDaysFreeHints) {
+  for (const int freeTips : {0, 2}) {
+    Launch(Format(R"({{"remote": {{"c_free_tip": {0}}}}})", freeTips));
+    Wait(1);
+    for (int level = 4; level <= 4 + freeTips; ++level) {
+      Play({"o@.", "###"}, "R", level);
+      Do("tap GameAdventurePanel/BtnTip");
+      EXPECT_EQ(Level().isShowTishi(), level < 4 + freeTips) << freeTips << " free, level " << level;
+    }
+    EXPECT_EQ(Player().curUseFreeTipNum, freeTips);
+    EXPECT_TRUE(IsOpen(UIID::GetGuidePanel)) << freeTips;
+    Do({"wait 3", "tap GetGuidePanel/BtnGetAd", "wait 4"});
+    EXPECT_TRUE(Level().isShowTishi()) << freeTips;
+  }
+}
+
+TEST_F(AdsTest, NoKeyOrTokenReachesTheJournalOrTheLog) {
+  const std::vector<std::string> secrets{"Secret0000000000000001", "secret-ta-app", "secret-adjust-token",
+                                         "secret-af-key",          "secret-td-app", "secret-rangers-app",
+                                         "secret-max-key",         "secret-tp-key"};
+  Launch(Format(R"({{"SDKConfig": {{
+      "dataAnalysisConfig": {{
+        "larchkitConfig": {{"afAppKey": "{0}"}}, "thinkingDataConfig": {{"appId": "{1}"}},
+        "adjustConfig": {{"appToken": "{2}"}}, "appsflyerConfig": {{"appKey": "{3}"}},
+        "talkingDataConfig": {{"appId": "{4}"}}, "rangersConfig": {{"appId": "{5}"}}}},
+      "adsConfig": {{"applovinMaxConfig": {{"sdk_key": "{6}"}}, "tradPlusConfig": {{"sdk_key": "{7}"}}}}}}}})",
+                secrets[0], secrets[1], secrets[2], secrets[3], secrets[4], secrets[5], secrets[6], secrets[7]));
+  Wait(1);
+  Answers answers;
+  AskForVideo(answers);
+  Wait(20);
+  EXPECT_EQ(answers.paid, 1);
+  EXPECT_THAT(Journal::Calls("ThinkingData", "Track"), testing::Contains(testing::Contains(Value("AppStart"))));
+  Quit();
+
+  std::ifstream file(Scratch() / "journal.jsonl");
+  const std::string journal{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_THAT(journal, HasSubstr("PlayRewardAd"));
+  for (const std::string& secret : secrets) {
+    EXPECT_THAT(journal, Not(HasSubstr(secret)));
+    for (const std::string& line : LogLines()) EXPECT_THAT(line, Not(HasSubstr(secret)));
+  }
+}
+
+TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOffAndCannotYetBeSwitchedOn) {
+  Launch();
+  Wait(1);
+  const AdsConfig& ads = SDKConfig::S().adsConfig;
+  EXPECT_TRUE(ads.isEnable);
+  EXPECT_FALSE(ads.applovinMaxConfig.isEnable);
+  EXPECT_FALSE(ads.tradPlusConfig.isEnable);
+  EXPECT_FALSE(Logged("PlatformAds"));
+
+  Launch(
+      R"({"SDKConfig": {"adsConfig": {"applovinMaxConfig": {"isEnable": true}, "tradPlusConfig": {"isEnable": true}}}})");
+  Wait(1);
+  EXPECT_TRUE(Logged("Not Support PlatformAds:Tovane.ApplovinMaxAdsAdapter"));
+  EXPECT_TRUE(Logged("Not Support PlatformAds:Tovane.TradPlusAdsAdapter"));
+  Answers answers;
+  AskForVideo(answers);
+  Wait(4);
+  EXPECT_EQ(answers.paid, 1) << "the videos play through the bridge all the same";
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
