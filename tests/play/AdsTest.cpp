@@ -6,9 +6,11 @@
 #include "platform/services/Inbox.h"
 #include "platform/services/ads/PtSourceLoader.h"
 #include "platform/storage/Journal.h"
+#include "platform/storage/KeyValueStore.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "sdk/SDKConfig.h"
+#include "sdk/analytics/EventParameters.h"
 #include "tests/support/SnakeTest.h"
 
 namespace Brindlecote::Game {
@@ -130,6 +132,43 @@ TEST_F(AdsTest, ARewardThatComesTwiceOrAfterTheClosePaysOnce) {
   for (const char* text : {"{}", "not json"}) Inbox::Send("IronSourceMgr", "ReardedVideoOnAdRewardedEvent", text);
   Wait(0.1);
   EXPECT_EQ(answers, (Answers{.paid = 2, .closed = 2}));
+}
+
+TEST_F(AdsTest, WhatTheJavaSideOrTheStoreLeavesOutCountsAsEmpty) {
+  Launch();
+  Wait(1);
+  KeyValueStore::SetString("reward_event_time_Test", "soon");
+  Answers answers;
+  AskForVideo(answers);
+  Wait(4);
+  EXPECT_EQ(answers, (Answers{.paid = 1, .closed = 1}));
+  EXPECT_TRUE(Reported("s_ads_reward_click Test"));
+
+  // No error record came before this failure, and its ad info is no JSON.
+  Inbox::Send("IronSourceMgr", "ReardedVideoOnAdShowFailedEvent", "oops");
+  Wait(0.1);
+  EXPECT_EQ(answers.failed, 1);
+  const ValueMap reported{{"type", "2"},       {"ad_unitId", ""},           {"network_name", ""},
+                          {"error_code", "0"}, {"network_error_code", "0"}, {"network_error_msg", ""}};
+  EXPECT_THAT(Journal::Calls("ThinkingData", "Track"),
+              testing::Contains(Args{"s_ads_reward_displayed_failed",
+                                     EventParameters::Merged({{"open_udid", "not_set"}}, reported)}));
+}
+
+TEST_F(AdsTest, ThePlayersRequestIsCountedOnceInFiveSecondsForEachPlacement) {
+  Launch(R"({"ads": {"outcome": "no-fill"}})");
+  Wait(1);
+  const size_t mark = Mark();
+  Answers answers;
+  for (const double pause : {0.0, 2.0, 2.5}) {
+    Wait(pause);
+    AskForVideo(answers);
+  }
+  AdsMgr::S().PlayRewardAd("Other", {});
+  const std::vector<std::string> steps = AdSteps(mark);
+  EXPECT_EQ(std::ranges::count(steps, "s_ads_reward_click Test"), 2);
+  EXPECT_EQ(std::ranges::count(steps, "s_ads_reward_click Other"), 1);
+  EXPECT_EQ(answers, (Answers{.failed = 3, .closed = 3}));
 }
 
 TEST_F(AdsTest, TheJournalFollowsAVideoAndAnInterstitialStepByStep) {

@@ -1,0 +1,83 @@
+#include <locale>
+
+#include "platform/device/Device.h"
+#include "platform/services/Inbox.h"
+#include "platform/storage/Journal.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/time/Clock.h"
+#include "sdk/account/AccountMgr.h"
+#include "sdk/milestones/MilestoneDays.h"
+#include "tests/support/GameTest.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+// A device whose numbers are written with a decimal comma.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+class AnalyticsTest : public GameTest {
+ protected:
+  // Each event that reached ThinkingData, with its label if it has one: "AppStart coldLa".
+  static std::vector<std::string> Tracked() {
+    std::vector<std::string> events;
+    for (const Args& call : Journal::Calls("ThinkingData", "Track")) {
+      const Value& label = ArgAt(call, 1)["label"];
+      events.push_back(call[0].ToString() +
+                       (label.IsNull() || label == "empty" || label == "" ? "" : " " + label.ToString()));
+    }
+    return events;
+  }
+};
+
+TEST_F(AnalyticsTest, TheOpenIdCanBeAskedForBeforeThePermissionsAreAnswered) {
+  Launch();
+  EXPECT_EQ(AccountMgr::S().GetOpenUdid(), Device::Id());
+  EXPECT_THAT(Journal::Calls("com.brindlecote.game.PlinthPlayerActivity", "GetOpenUdid"), Not(IsEmpty()));
+}
+
+TEST_F(AnalyticsTest, AStoreLinkFromTheAttributionServiceIsOpenedOnlyWhenItIsPlain) {
+  Launch();
+  Wait(1);
+  for (const char* link : {"https://example.org/app?id=1", "javascript:alert(1)", "file:///etc/passwd",
+                           "https://example.org/a b", "market://details?id=com.example"}) {
+    Inbox::Send("AppsFlyerInstance", "onOpenStoreLinkGenerated", link);
+  }
+  Wait(0.1);
+  EXPECT_THAT(Journal::Calls("Application", "OpenURL"),
+              ElementsAre(Args{"https://example.org/app?id=1"}, Args{"market://details?id=com.example"}));
+}
+
+TEST_F(AnalyticsTest, TheFirstWeeksRevenueIsWrittenWithADecimalPointInEveryLanguage) {
+  const std::locale device = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  Launch();
+  MilestoneDays::StoreMoment("gg_first_start_day", Clock::LocalNow().AddDays(-1));
+  KeyValueStore::SetFloat("plinth_ecpm_all", 12);
+  Wait(6);
+  std::locale::global(device);
+  EXPECT_THAT(Journal::Calls("AppsFlyer", "SendEvent"),
+              IsSupersetOf({Args{"af_purchase", ValueMap{{"purchase", "0.012"}}},
+                            Args{"af_app_opened", ValueMap{{"session", "0.012"}}}}));
+}
+
+TEST_F(AnalyticsTest, AnInstallTimeThatDoesNotReadIsReportedAndTheStartsStillCount) {
+  Launch();
+  KeyValueStore::SetString("key_install1027", "yesterday");
+  Wait(16);
+  EXPECT_THAT(Tracked(), IsSupersetOf({"s_parse_time_error", "AppStart coldLa", "Retain", "RetainDaily Retain__"}));
+  EXPECT_EQ(KeyValueStore::GetString("key_install1027"), "yesterday");
+
+  Launch();
+  Wait(16);
+  EXPECT_THAT(Tracked(), Contains("s_parse_time_error").Times(2));
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
