@@ -171,6 +171,23 @@ TEST_F(AdsTest, ThePlayersRequestIsCountedOnceInFiveSecondsForEachPlacement) {
   EXPECT_EQ(answers, (Answers{.failed = 3, .closed = 3}));
 }
 
+// With the shipped thresholds every language counts toward "id=32|...": a video of 12.5 is a third of the way.
+TEST_F(AdsTest, TheDaysThirdVideoReachesTheFirstRevenueMilestone) {
+  Launch();
+  Wait(1);
+  const auto milestones = [] { return Journal::Calls("AppsFlyer", "SendEvent"); };
+  Answers answers;
+  for (int video = 1; video <= 3; ++video) {
+    EXPECT_THAT(milestones(), IsEmpty()) << video;
+    AskForVideo(answers);
+    Wait(4);
+  }
+  EXPECT_EQ(answers.paid, 3);
+  EXPECT_THAT(milestones(), ElementsAre(Args{"AdLTV_OneDay_Top50Percent", ValueMap{}}));
+  EXPECT_THAT(Journal::Calls("Firebase", "LogEvent"),
+              testing::Contains(Args{"AdLTV_OneDay_Top50Percent", ValueMap{{"value", 32.0}, {"currency", "USD"}}}));
+}
+
 TEST_F(AdsTest, TheJournalFollowsAVideoAndAnInterstitialStepByStep) {
   Launch(R"({"ads": {"outcome": "clicked"}, "remote": {"c_free_tip": 0}})");
   Play({"o@.", "###"}, "R", 5);
