@@ -115,6 +115,29 @@ TEST_F(AdsTest, OnlyAWatchedVideoPays) {
   }
 }
 
+TEST_F(AdsTest, TheCardCoversTheGameAndCountsDownUntilItClosesByItself) {
+  for (const bool isVideo : {true, false}) {
+    Launch(R"({"remote": {"intervideo_config": "-1|0|-1|-1"}})");
+    Play({"o@...", "#####"});
+    Answers answers;
+    isVideo ? AskForVideo(answers) : AdsMgr::S().PlayInterAd("Test", {}, 4);
+    std::vector<std::string> countdown;
+    for (int frames = 0; PtSourceLoader::IsShowingAd(); ++frames) {
+      if (frames % 30 == 15) countdown.push_back(TextOf("AdCard/Countdown"));
+      if (frames == 15) {
+        EXPECT_THAT(Try("tap GameAdventurePanel/BtnTip")["error"].ToString(), HasSubstr("covered by AdCard"));
+        Do("key right");
+      }
+      Step();
+    }
+    EXPECT_THAT(countdown, isVideo ? ElementsAreArray({"3", "3", "2", "2", "1", "1"}) : ElementsAreArray({"1", "1"}));
+    EXPECT_EQ(Picture()[0], "o@...") << isVideo;
+    Do("key right");
+    Wait(0.5);
+    EXPECT_EQ(Picture()[0], ".o@..") << isVideo;
+  }
+}
+
 TEST_F(AdsTest, ARewardThatComesTwiceOrAfterTheClosePaysOnce) {
   Launch(R"({"ads": {"outcome": "skipped"}})");
   Wait(1);
