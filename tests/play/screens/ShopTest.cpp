@@ -1,0 +1,126 @@
+#include "platform/storage/KeyValueStore.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/record/PlayerInfoMgr.h"
+#include "screens/shop/ShopPanel.h"
+#include "screens/skins/SkinMgr.h"
+#include "tests/support/SnakeTest.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr double kRevealSeconds = 2.2;
+
+class ShopTest : public SnakeTest {
+ protected:
+  // Over level 1, with that many coins.
+  void OpenShop(int coins, std::string_view settings = R"({"ads": {"outcome": "watched"}})") {
+    Launch(settings);
+    Do("level 1");
+    Player().AddCoinNum(coins, true);
+    Do({"tap GameAdventurePanel/BtnShop", "wait 1"});
+  }
+
+  static ShopPanel& Shop() { return *UIMgr::S().FindPanel<ShopPanel>(UIID::ShopPanel); }
+  static std::string Equipped(PlayerType type) { return SkinMgr::S().GetSkinInfoByPlayerType(type); }
+  static std::string WornOnBoard() { return Level().skinAtlas().Name(); }
+  static bool IsShown(std::string_view part) { return Shop().GetNode().Find(part)->IsActive(); }
+
+  static void Own(PlayerType type, int unlockType) {
+    for (const TDSkinInfo& row : TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(type)) {
+      if (row.unlockType == unlockType) Player().UnlockSkin(type, row.skinId);
+    }
+  }
+
+  // Whether the screen shows that text now, as on a toast.
+  bool Shows(std::string_view text) {
+    const Value shown = Do("texts")["texts"];
+    return std::ranges::any_of(shown.AsList(), [&](const Value& each) { return each["text"] == text; });
+  }
+
+  void WaitForReveal() {
+    TimeUntil([] { return IsShown("SkinRewardPage"); });
+  }
+
+  std::vector<std::string> Ids(const std::vector<Value>& reports) {
+    std::vector<std::string> ids;
+    for (const Value& report : reports) ids.push_back(report["item_id"].As<std::string>());
+    return ids;
+  }
+};
+
+TEST_F(ShopTest, ADrawnSkinAndBackgroundAreWornOnTheBoardAndAfterARestart) {
+  OpenShop(1500);
+  Do({"tap ShopPanel/BtnUnlock", "wait 1"});
+  EXPECT_TRUE(IsShown("SkinRewardAnim"));
+  Do("wait 1.2");
+  EXPECT_TRUE(IsShown("SkinRewardPage"));
+  EXPECT_FALSE(IsShown("SkinRewardAnim"));
+
+  const std::string skin = Equipped(PlayerType::Snake);
+  EXPECT_THAT(Ids(Reports("c_skinshop_get")), ElementsAre(skin));
+  EXPECT_THAT(Reports("c_skinshop_click"), ElementsAre(ValueMap{{"type", 0}, {"result", 0}}));
+  EXPECT_EQ(State()["record"]["coinNum"], 500);
+  EXPECT_TRUE(Player().IsUnlockSkin(PlayerType::Snake, skin));
+  EXPECT_NE(skin, "000001");
+  EXPECT_EQ(WornOnBoard(), "000001") << "not before the shop is left";
+
+  // A video pays for the background, which shows at once.
+  Do({"tap ShopPanel/BtnSkinRewardGet", "tap ShopPanel/TabBg", "tap ShopPanel/BtnAddMoney"});
+  WaitForReveal();
+  const std::string background = Equipped(PlayerType::Bg);
+  EXPECT_THAT(Ids(Reports("c_skinshop_ads_get")), ElementsAre(background));
+  EXPECT_NE(background, "010002");
+  EXPECT_EQ(GameplayMgr::S().curBgSkinSpriteBig->Name(), background + "_big");
+  EXPECT_EQ(State()["record"]["coinNum"], 500);
+
+  Do({"tap ShopPanel/BtnSkinRewardGet", "tap ShopPanel/BtnBack", "wait 1"});
+  EXPECT_THAT(State()["panels"].AsList(), Not(Contains("ShopPanel")));
+  EXPECT_EQ(WornOnBoard(), skin);
+
+  Launch();
+  Do("level 1");
+  EXPECT_EQ(WornOnBoard(), skin);
+  EXPECT_EQ(GameplayMgr::S().curBgSkinSpriteBig->Name(), background + "_big");
+  EXPECT_EQ(KeyValueStore::GetString("skinBgId"), background);
+}
+
+TEST_F(ShopTest, TooFewCoinsDrawNothing) {
+  OpenShop(999);
+  Do("tap ShopPanel/BtnUnlock");
+  EXPECT_TRUE(Shows("Not enough coins!"));
+  Do("wait 2.5");
+  EXPECT_EQ(State()["record"]["coinNum"], 999);
+  EXPECT_THAT(Player().GetUnlockSkinIdsListByType(PlayerType::Snake), ElementsAre("000001"));
+  EXPECT_FALSE(IsShown("SkinRewardPage"));
+  EXPECT_THAT(Reports("c_skinshop_click"), ElementsAre(ValueMap{{"type", 0}, {"result", 1}}));
+}
+
+// Level rewards are never drawn, nor is the one under way. With only those left the buttons go, so that no coins or
+// video are spent on nothing.
+TEST_F(ShopTest, DrawsLeaveOutLevelRewardsAndGoWhenNothingElseIsLeft) {
+  OpenShop(7000);
+  Own(PlayerType::Snake, UnlockType::kShop);
+  for (int draw = 0; draw < 6; ++draw) Do({"tap ShopPanel/BtnUnlock", "wait 2.2", "tap ShopPanel/BtnSkinRewardGet"});
+  const std::vector<std::string> drawn = Ids(Reports("c_skinshop_get"));
+  EXPECT_THAT(drawn, SizeIs(6));
+  for (const std::string& id : drawn) EXPECT_EQ(TDSkinInfoTable::GetData(id)->unlockType, UnlockType::kSpecial) << id;
+  EXPECT_THAT(ShopPanel::DrawPool(PlayerType::Snake), IsEmpty());
+
+  EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnUnlock")));
+  EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnAddMoney")));
+  EXPECT_EQ(State()["record"]["coinNum"], 1000);
+  Do("tap ShopPanel/TabBg");
+  EXPECT_THAT(Buttons(), Contains("ShopPanel/BtnAddMoney"));
+  Do("tap ShopPanel/TabSpecial");
+  EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnUnlock")));
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
