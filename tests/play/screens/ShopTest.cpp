@@ -48,6 +48,15 @@ class ShopTest : public SnakeTest {
     TimeUntil([] { return IsShown("SkinRewardPage"); });
   }
 
+  // The page of that tab whose dot is lit.
+  static int PageShown(std::string_view dots) {
+    const Node& group = *Shop().GetNode().Find(Format("Shelf/{0}", dots));
+    for (int page = 0; page < group.ChildCount(); ++page) {
+      if (group.Child(page).Find("On")->ActiveSelf()) return page;
+    }
+    return -1;
+  }
+
   std::vector<std::string> Ids(const std::vector<Value>& reports) {
     std::vector<std::string> ids;
     for (const Value& report : reports) ids.push_back(report["item_id"].As<std::string>());
@@ -70,6 +79,7 @@ TEST_F(ShopTest, ADrawnSkinAndBackgroundAreWornOnTheBoardAndAfterARestart) {
   EXPECT_TRUE(Player().IsUnlockSkin(PlayerType::Snake, skin));
   EXPECT_NE(skin, "000001");
   EXPECT_EQ(WornOnBoard(), "000001") << "not before the shop is left";
+  EXPECT_EQ(PageShown("TransDotGroupSkin"), (std::stoi(skin.substr(4)) - 1) / 8) << skin;
 
   // A video pays for the background, which shows at once.
   Do({"tap ShopPanel/BtnSkinRewardGet", "tap ShopPanel/TabBg", "tap ShopPanel/BtnAddMoney"});
@@ -120,6 +130,63 @@ TEST_F(ShopTest, DrawsLeaveOutLevelRewardsAndGoWhenNothingElseIsLeft) {
   EXPECT_THAT(Buttons(), Contains("ShopPanel/BtnAddMoney"));
   Do("tap ShopPanel/TabSpecial");
   EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnUnlock")));
+}
+
+TEST_F(ShopTest, ATapEquipsAnOwnedSkin) {
+  Launch();
+  Do("level 1");
+  Player().UnlockSkin(PlayerType::Snake, "000002");
+  Player().UnlockSkin(PlayerType::Bg, "010001");
+  Do({"tap GameAdventurePanel/BtnShop", "wait 1", "tap ShopPanel/Skin000004"});
+  EXPECT_EQ(Equipped(PlayerType::Snake), "000001") << "not owned";
+
+  Do("tap ShopPanel/Skin000002");
+  EXPECT_EQ(Equipped(PlayerType::Snake), "000002");
+  EXPECT_TRUE(Shows("New skin equipped!"));
+  EXPECT_EQ(WornOnBoard(), "000001");
+  EXPECT_TRUE(Shop().GetNode().Find("Shelf/ScrollRectSkinView/Content/ShopPage/Skin000002/ObjOn")->IsActive());
+  EXPECT_FALSE(Shop().GetNode().Find("Shelf/ScrollRectSkinView/Content/ShopPage/Skin000001/ObjOn")->IsActive());
+
+  Do({"wait 3", "tap ShopPanel/TabBg", "tap ShopPanel/Skin010001"});
+  EXPECT_EQ(Equipped(PlayerType::Bg), "010001");
+  EXPECT_EQ(GameplayMgr::S().curBgSkinSpriteBig->Name(), "010001_big") << "at once";
+  EXPECT_TRUE(Shows("New background equipped!"));
+  Do({"tap ShopPanel/BtnBack", "wait 1"});
+  EXPECT_EQ(WornOnBoard(), "000002");
+}
+
+TEST_F(ShopTest, EachTabIsReportedWhenItIsChosenAndItsDotsFollowItsPages) {
+  OpenShop(0);
+  EXPECT_THAT(Reports("c_skinshop_icon"), SizeIs(1));
+  EXPECT_EQ(Shop().GetNode().Find("Shelf/TransDotGroupSkin")->ChildCount(), 4);
+  EXPECT_EQ(Shop().GetNode().Find("Shelf/TransDotGroupSpecial")->ChildCount(), 1);
+  Do({"tap ShopPanel/TabBg", "tap ShopPanel/TabBg", "tap ShopPanel/TabSpecial", "tap ShopPanel/TabSkin"});
+  EXPECT_THAT(Reports("c_skinshop_sence"), SizeIs(1));
+  EXPECT_THAT(Reports("c_skinshop_special"), SizeIs(1));
+  EXPECT_EQ(Shop().curSelectTabIndex(), ShopPanel::kSkinTab);
+
+  EXPECT_EQ(PageShown("TransDotGroupSkin"), 0);
+  Do({"wheel 667 387 -1", "wait 1"});
+  EXPECT_EQ(PageShown("TransDotGroupSkin"), 1);
+  EXPECT_THAT(Buttons(), Contains("ShopPanel/Skin000010"));
+}
+
+// The hand over the coin button shows in one visit only, the first with coins enough for a draw.
+TEST_F(ShopTest, AHandPointsToTheDrawOnceThePlayerCanAffordIt) {
+  OpenShop(999);
+  EXPECT_FALSE(Shop().GetNode().Find("Draws/HandAt/GuideHand")->IsActive());
+  Do({"tap ShopPanel/BtnBack", "wait 1"});
+  EXPECT_FALSE(KeyValueStore::HasKey("SecondGuideBuySkin"));
+
+  Player().AddCoinNum(1, true);
+  Do({"tap GameAdventurePanel/BtnShop", "wait 1"});
+  EXPECT_TRUE(Shop().GetNode().Find("Draws/HandAt/GuideHand")->IsActive());
+  EXPECT_THAT(Reports("c_guide_shopget_trig"), SizeIs(1));
+  Do({"tap ShopPanel/BtnBack", "wait 1"});
+  EXPECT_EQ(KeyValueStore::GetInt("SecondGuideBuySkin"), 1);
+
+  Do({"tap GameAdventurePanel/BtnShop", "wait 1"});
+  EXPECT_FALSE(Shop().GetNode().Find("Draws/HandAt/GuideHand")->IsActive());
 }
 
 }  // namespace
