@@ -5,6 +5,7 @@
 #include "puzzle/Shorthand.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "res/language/I18Mgr.h"
+#include "screens/OnOff.h"
 
 namespace Brindlecote::Game {
 
@@ -42,11 +43,7 @@ void LanItem::Init(SystemLanguage language, const std::string& name, Lanpanel& p
   GetNode().Require<Button>().onClick.Add({this, &LanItem::OnBtnClick});
 }
 
-void LanItem::UpdateShow() {
-  const bool isChosen = m_Lan == m_Context->curSelectLan;
-  GetNode().Find("On")->SetActive(isChosen);
-  GetNode().Find("Off")->SetActive(!isChosen);
-}
+void LanItem::UpdateShow() { ShowOnOff(GetNode(), m_Lan == m_Context->curSelectLan); }
 
 void LanItem::OnBtnClick() {
   if (m_Lan == m_Context->curSelectLan) return;

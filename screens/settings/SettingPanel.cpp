@@ -8,19 +8,11 @@
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "res/audio/AudioMgr.h"
 #include "res/game/GameConfig.h"
+#include "screens/OnOff.h"
 #include "ui/game/UIID.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Brindlecote::Game {
-namespace {
-
-void ShowOnOff(const Ref<Button>& button, bool on) {
-  button->GetNode().Find("On")->SetActive(on);
-  button->GetNode().Find("Off")->SetActive(!on);
-}
-
-}  // namespace
-
 void SettingPanel::Describe(Fields& fields) {
   SelfClosingPanel::Describe(fields);
   FIELDS(m_BtnSound, m_BtnMusic, m_BtnBuzz, m_BtnLan, m_BtnBack, m_BtnClose, m_BtnPrivacyPolicy, m_InputName, m_Bg);
@@ -46,9 +38,9 @@ void SettingPanel::OnPanelOpen(const Args& args) {
 }
 
 void SettingPanel::UpdateBtnShow() {
-  ShowOnOff(m_BtnSound, AudioMgr::S().isSoundEnable());
-  ShowOnOff(m_BtnMusic, AudioMgr::S().isMusicEnable());
-  ShowOnOff(m_BtnBuzz, Player().isBuzzEnable);
+  ShowOnOff(m_BtnSound->GetNode(), AudioMgr::S().isSoundEnable());
+  ShowOnOff(m_BtnMusic->GetNode(), AudioMgr::S().isMusicEnable());
+  ShowOnOff(m_BtnBuzz->GetNode(), Player().isBuzzEnable);
 }
 
 void SettingPanel::OnBtnSoundCB() {

@@ -8,6 +8,7 @@
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "res/game/GameConfig.h"
+#include "screens/OnOff.h"
 #include "screens/shop/ShopItem.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/SkinPictures.h"
@@ -26,11 +27,6 @@ constexpr float kSnakeFxScale = 0.8f, kBgFxScale = 1.3f;
 int PageOfSkin(const std::string& id) {
   const int number = id.size() >= 6 ? ParseNumber<int>(std::string_view(id).substr(4, 2)).value_or(0) : 0;
   return std::max(0, (number - 1) / kCellsToAPage);
-}
-
-void ShowOnOff(Node& node, bool on) {
-  node.Find("On")->SetActive(on);
-  node.Find("Off")->SetActive(!on);
 }
 
 }  // namespace
@@ -255,6 +251,8 @@ void ShopPanel::OnBtnBackCB() {
 void ShopPanel::OnClose() {
   if (IsGuideDue()) KeyValueStore::SetInt(Define::Second_Guide_Buy_Skin, 1);
 }
+
+void ShopPanel::FlyDimond() { GameplayMgr::S().FlyDimond(); }
 
 // --- The guide hand ---
 

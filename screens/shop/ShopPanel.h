@@ -27,6 +27,9 @@ class ShopPanel : public SelfClosingPanel {
 
   int curSelectTabIndex() const { return m_CurSelectTabIndex; }
 
+  // A coin flies to the coin bar, which then counts up to the record's coins. Nothing in the shop starts it.
+  void FlyDimond();
+
   // What a draw of that kind can give now: not owned, not the level reward under way, not a level reward at all.
   static std::vector<std::string> DrawPool(PlayerType type);
 
