@@ -62,12 +62,13 @@ void ShopPanel::OnUIInit() {
   m_Tabs = {Tab{m_ScrollRectSkinView, {}, m_TransDotGroupSkin, m_Btntabskin, m_ShopSkinItemPrefab},
             Tab{m_ScrollRectBgView, {}, m_TransDotGroupBg, m_Btntabbg, m_ShopBgItemPrefab},
             Tab{m_ScrollRectSpecialView, {}, m_TransDotGroupSpecial, m_Btntabspecial, m_ShopSpecialItemPrefab}};
-  for (int index = 0; index < std::ssize(m_Tabs); ++index) {
-    Tab& tab = m_Tabs[index];
+  for (Tab& tab : m_Tabs) {
     tab.pages = &tab.view->GetNode().Require<PageView>();
     tab.pages->OnPageChanged.Add({this, [this](bool, bool) { OnPageChanged(); }});
-    Bind(tab.button, [this, index] { OnTabClick(index); });
   }
+  Bind(m_Btntabskin, &ShopPanel::OnSkinTabClick);
+  Bind(m_Btntabbg, &ShopPanel::OnBgTabClick);
+  Bind(m_Btntabspecial, &ShopPanel::OnSpecialTabClick);
 }
 
 void ShopPanel::OnPanelOpen(const Args&) {

@@ -58,6 +58,9 @@ class ShopPanel : public SelfClosingPanel {
   void OnPageChanged();
   void CheckSkinUnlockBtnShow();
   void OnUpdateSkinBgSprite();
+  void OnSkinTabClick() { OnTabClick(kSkinTab); }
+  void OnBgTabClick() { OnTabClick(kBgTab); }
+  void OnSpecialTabClick() { OnTabClick(kSpecialTab); }
   void OnTabClick(int index);
 
   // The kind of skin that the tab shown sells; none on the special tab.

@@ -105,5 +105,16 @@ TEST_F(SettingsTest, TheLanguageChosenInTheListIsSwitchedToWhenItCloses) {
   EXPECT_EQ(I18Mgr::S().langugePrefix(), "de");
 }
 
+TEST_F(SettingsTest, NoRowIsMarkedWhileTheDevicesLanguageIsNoneOfTheGames) {
+  Launch(R"({"device": {"language": 9}})");
+  OpenSettings();
+  Do({"tap SettingPanel/BtnLan", "wait 1"});
+  const Node& rows = *UIMgr::S().FindPanel(UIID::LanPanel)->GetNode().Find("Frame/TransLayout");
+  EXPECT_EQ(rows.ChildCount(), 15);
+  for (const Node* row : rows.Children()) EXPECT_FALSE(row->Find("On")->ActiveSelf()) << row->Name();
+  Do({"tap Lanpanel/BtnClose", "wait 1"});
+  EXPECT_FALSE(KeyValueStore::HasKey(I18Mgr::LAN_KEY));
+}
+
 }  // namespace
 }  // namespace Brindlecote::Game
