@@ -1,3 +1,4 @@
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
@@ -30,6 +31,11 @@ class ShopTest : public SnakeTest {
   static ShopPanel& Shop() { return *UIMgr::S().FindPanel<ShopPanel>(UIID::ShopPanel); }
   static std::string Equipped(PlayerType type) { return SkinMgr::S().GetSkinInfoByPlayerType(type); }
   static std::string WornOnBoard() { return Level().skinAtlas().Name(); }
+
+  // The picture behind the board.
+  static std::string BehindBoard() {
+    return Ref(Scene::Current().Root().FindBelow("GameBg"))->Require<SpriteRenderer>().GetSprite()->Name();
+  }
   static bool IsShown(std::string_view part) { return Shop().GetNode().Find(part)->IsActive(); }
 
   static void Own(PlayerType type, int unlockType) {
@@ -87,7 +93,7 @@ TEST_F(ShopTest, ADrawnSkinAndBackgroundAreWornOnTheBoardAndAfterARestart) {
   const std::string background = Equipped(PlayerType::Bg);
   EXPECT_THAT(Ids(Reports("c_skinshop_ads_get")), ElementsAre(background));
   EXPECT_NE(background, "010002");
-  EXPECT_EQ(GameplayMgr::S().curBgSkinSpriteBig->Name(), background + "_big");
+  EXPECT_EQ(BehindBoard(), background + "_big");
   EXPECT_EQ(State()["record"]["coinNum"], 500);
 
   Do({"tap ShopPanel/BtnSkinRewardGet", "tap ShopPanel/BtnBack", "wait 1"});
@@ -97,7 +103,7 @@ TEST_F(ShopTest, ADrawnSkinAndBackgroundAreWornOnTheBoardAndAfterARestart) {
   Launch();
   Do("level 1");
   EXPECT_EQ(WornOnBoard(), skin);
-  EXPECT_EQ(GameplayMgr::S().curBgSkinSpriteBig->Name(), background + "_big");
+  EXPECT_EQ(BehindBoard(), background + "_big");
   EXPECT_EQ(KeyValueStore::GetString("skinBgId"), background);
 }
 
@@ -149,7 +155,7 @@ TEST_F(ShopTest, ATapEquipsAnOwnedSkin) {
 
   Do({"wait 3", "tap ShopPanel/TabBg", "tap ShopPanel/Skin010001"});
   EXPECT_EQ(Equipped(PlayerType::Bg), "010001");
-  EXPECT_EQ(GameplayMgr::S().curBgSkinSpriteBig->Name(), "010001_big") << "at once";
+  EXPECT_EQ(BehindBoard(), "010001_big") << "at once";
   EXPECT_TRUE(Shows("New background equipped!"));
   Do({"tap ShopPanel/BtnBack", "wait 1"});
   EXPECT_EQ(WornOnBoard(), "000002");
