@@ -101,31 +101,31 @@ void ShopPanel::SelectTab(int index) {
 }
 
 void ShopPanel::InitShopSkinPanelShow() {
-  BuildPages(m_Tabs[kSkinTab], TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(PlayerType::Snake),
-             PlayerType::Snake);
+  BuildPages(kSkinTab, TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(PlayerType::Snake), PlayerType::Snake);
 }
 
 void ShopPanel::InitShopBgPanelShow() {
-  BuildPages(m_Tabs[kBgTab], TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(PlayerType::Bg), PlayerType::Bg);
+  BuildPages(kBgTab, TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(PlayerType::Bg), PlayerType::Bg);
 }
 
 void ShopPanel::InitShopSpecialPanelShow() {
-  BuildPages(m_Tabs[kSpecialTab], TDSkinInfoTable::GetSkinInfoListByUnlockTypeSpecial(), PlayerType::Snake);
+  BuildPages(kSpecialTab, TDSkinInfoTable::GetSkinInfoListByUnlockTypeSpecial(), PlayerType::Snake);
 }
 
 // Opening a shop that is open already keeps the pages it has.
-void ShopPanel::BuildPages(Tab& tab, const std::vector<TDSkinInfo>& rows, PlayerType type) {
+void ShopPanel::BuildPages(int index, const std::vector<TDSkinInfo>& rows, PlayerType type) {
+  Tab& tab = m_Tabs.at(index);
   if (tab.pages->GetPageCount() > 0) return;
   Node* page = nullptr;
-  for (int index = 0; index < std::ssize(rows); ++index) {
-    if (index % kCellsToAPage == 0) page = &m_PagePrefab->Instantiate(tab.view->Content());
-    tab.cellPrefab->Instantiate(page).Require<ShopItem>().Init(rows[index], type);
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    if (row % kCellsToAPage == 0) page = &m_PagePrefab->Instantiate(tab.view->Content());
+    tab.cellPrefab->Instantiate(page).Require<ShopItem>().Init(rows[row], type);
   }
   tab.pages->Init();
-  for (int index = 0; index < tab.pages->GetPageCount(); ++index) {
+  for (int dot = 0; dot < tab.pages->GetPageCount(); ++dot) {
     tab.dots.push_back(&m_DotPrefab->Instantiate(tab.dotGroup.Get()));
   }
-  UpdateDotShow(static_cast<int>(&tab - m_Tabs.data()));
+  UpdateDotShow(index);
 }
 
 void ShopPanel::UpdateDotShow(int tab) {

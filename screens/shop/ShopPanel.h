@@ -53,7 +53,7 @@ class ShopPanel : public SelfClosingPanel {
   void InitShopSkinPanelShow();
   void InitShopBgPanelShow();
   void InitShopSpecialPanelShow();
-  void BuildPages(Tab& tab, const std::vector<TDSkinInfo>& rows, PlayerType type);
+  void BuildPages(int tab, const std::vector<TDSkinInfo>& rows, PlayerType type);
   void UpdateDotShow(int tab);
   void OnPageChanged();
   void CheckSkinUnlockBtnShow();
