@@ -132,6 +132,11 @@ TEST_F(ShopTest, DrawsLeaveOutLevelRewardsAndGoWhenNothingElseIsLeft) {
   EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnUnlock")));
   EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnAddMoney")));
   EXPECT_EQ(State()["record"]["coinNum"], 1000);
+  Shop().onClickBtnUnlock();
+  Shop().onClickBtnAddMoney();
+  Do("wait 3");
+  EXPECT_EQ(State()["record"]["coinNum"], 1000);
+  EXPECT_THAT(Reports("s_ads_reward_click"), IsEmpty()) << "no video";
   Do("tap ShopPanel/TabBg");
   EXPECT_THAT(Buttons(), Contains("ShopPanel/BtnAddMoney"));
   Do("tap ShopPanel/TabSpecial");
