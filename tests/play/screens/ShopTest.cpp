@@ -141,6 +141,9 @@ TEST_F(ShopTest, DrawsLeaveOutLevelRewardsAndGoWhenNothingElseIsLeft) {
   EXPECT_THAT(Buttons(), Contains("ShopPanel/BtnAddMoney"));
   Do("tap ShopPanel/TabSpecial");
   EXPECT_THAT(Buttons(), Not(Contains("ShopPanel/BtnUnlock")));
+  EXPECT_TRUE(
+      Shop().GetNode().Find("Shelf/ScrollRectSpecialView/Content/ShopPage/Skin" + drawn[0] + "/ObjUnLock")->IsActive())
+      << "owned on the special tab too";
 }
 
 TEST_F(ShopTest, ATapEquipsAnOwnedSkin) {
