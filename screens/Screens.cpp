@@ -2,6 +2,7 @@
 
 #include "platform/data/Classes.h"
 #include "screens/levels/LevelPanel.h"
+#include "screens/lobby/LobbyPanel.h"
 #include "screens/map/MapItem.h"
 #include "screens/map/MapView.h"
 #include "screens/map/Scenery.h"
@@ -13,6 +14,10 @@
 #include "screens/results/LosePanel.h"
 #include "screens/results/RestartPanel.h"
 #include "screens/results/WinPanel.h"
+#include "screens/settings/Lanpanel.h"
+#include "screens/settings/SettingPanel.h"
+#include "screens/shop/ShopItem.h"
+#include "screens/shop/ShopPanel.h"
 
 namespace Brindlecote::Game {
 
@@ -20,6 +25,8 @@ void RegisterScreenClasses() {
   Classes::Register<LogoPanel, LoadingPanel, JumpingLetters, OfflinePanel, TopBasePanel>();
   Classes::Register<LevelPanel, LevelItem, MapView, MapItem, TipUnlockSnake, TipUnlockAd, Scenery>();
   Classes::Register<WinPanel, MultiplierBar, ChallengeWinPanel, LosePanel, RestartPanel>();
+  Classes::Register<ShopPanel, ShopSkinItem, ShopSpecialItem, ShopBgItem, LobbyPanel>();
+  Classes::Register<SettingPanel, Lanpanel, LanItem>();
 }
 
 }  // namespace Brindlecote::Game

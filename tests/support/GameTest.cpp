@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "platform/base/Format.h"
+#include "platform/storage/Journal.h"
 #include "platform/widgets/Text.h"
 #include "tools/drive/NodeNames.h"
 
@@ -40,6 +41,17 @@ std::vector<std::string> GameTest::Buttons() {
 
 std::string GameTest::TextOf(std::string_view name) {
   return Ref<Text>(Drive::FindNamed(name).GetInChildren<Text>())->GetText();
+}
+
+std::vector<Value> GameTest::Reports(std::string_view event) {
+  std::vector<Value> reports;
+  for (const Args& args : Journal::Calls("ThinkingData", "Track")) {
+    if (args[0] != event) continue;
+    ValueMap parameters = args.at(1).AsMap();
+    parameters.Remove("open_udid");  // The adapter adds it to all of them.
+    reports.push_back(parameters);
+  }
+  return reports;
 }
 
 }  // namespace Brindlecote::Game

@@ -34,6 +34,9 @@ class GameTest : public EngineTest {
   std::vector<std::string> Buttons();
   std::string TextOf(std::string_view name);
 
+  // The parameters of each such analytics event so far.
+  static std::vector<Value> Reports(std::string_view event);
+
   // For the next launch.
   LaunchOptions m_Options{.seed = 1, .logsEverything = true};
 

@@ -63,6 +63,7 @@ LevelPanel : UI/Pieces/Panel
         +AutoTranslation key=Map_chapters
     SrViewMini at=0,-20 size=580,400
       +ScrollView horizontal=false vertical=false
+      +Mask
       Content anchor=left pivot=left size=1740,400
         BtnMapSelect0 : UI/Panels/GamePanel/LevelPanel/ChapterCard at=-580,0
           Picture
