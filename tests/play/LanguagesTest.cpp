@@ -8,6 +8,7 @@
 #include "platform/services/ads/AdCard.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/text/TextLayout.h"
 #include "puzzle/EventID.h"
 #include "puzzle/Shorthand.h"
 #include "res/language/I18Mgr.h"
@@ -78,7 +79,7 @@ std::multiset<std::string> PlaceholdersOf(const std::string& text) {
   return found;
 }
 
-class LanguageTableTest : public testing::TestWithParam<Offered> {};
+class LanguageTableTest : public EngineTest, public testing::WithParamInterface<Offered> {};
 
 TEST_P(LanguageTableTest, HoldsEveryEnglishTextWithItsPlaceholders) {
   const Texts english = ReadTable("en");
@@ -98,6 +99,11 @@ TEST_P(LanguageTableTest, HoldsEveryEnglishTextWithItsPlaceholders) {
     EXPECT_EQ(Trim(text), text) << key << ": blanks around it";
     EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english.byKey.at(key))) << key << ": " << text;
   }
+  SetTextLanguage(GetParam().language == SystemLanguage::ChineseTraditional ? "zh-TW" : std::string(GetParam().prefix));
+  for (const auto& [key, text] : own.byKey) {
+    EXPECT_EQ(TextLayout::Make(text, {}, {TextLayout::kUnbounded, TextLayout::kUnbounded})->MissingGlyphs(), 0) << key;
+  }
+  SetTextLanguage("en");
   // Texts may arrive before the English ones they translate, while those are being written; they do no harm.
   for (const std::string& key : own.keys) {
     if (!english.byKey.contains(key)) std::cerr << "note: " << GetParam().prefix << " has " << key << ", English not\n";
