@@ -95,7 +95,11 @@ void GameFrogLevelMgr::LoadMapRoot() {
 
 // A level that cannot be read leaves the pond empty; the mode then goes back to the lobby.
 bool GameFrogLevelMgr::LoadLevel() {
-  const FrogLevelPtr level = ReadLevelFile(LevelNumber());
+  FrogLevelPtr level = ReadLevelFile(LevelNumber());
+  if (level && !level->Frog()) {
+    Log::e("The frog level {0} has no frog", LevelNumber());
+    level = nullptr;
+  }
   m_LoadedMapdata = std::make_shared<FrogMapSaveData>(level ? *level : FrogMapSaveData());
   if (!level) return false;
   LoadTiles();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/data/Json.h"
+#include "platform/storage/Journal.h"
 #include "tools/levels/snake/Board.h"
 #include "ui/panels/UIMgr.h"
 
@@ -61,6 +62,17 @@ Drawing SnakeTest::Picture() const {
     for (const SnakeBodyInfo& segment : snake->Record()) draw(segment.cellPos, segment.snakeBodyType);
   }
   return picture;
+}
+
+std::vector<Value> SnakeTest::Reports(std::string_view event) {
+  std::vector<Value> reports;
+  for (const Args& args : Journal::Calls("ThinkingData", "Track")) {
+    if (args[0] != event) continue;
+    ValueMap parameters = args.at(1).AsMap();
+    parameters.Remove("open_udid");  // The adapter adds it to all of them.
+    reports.push_back(parameters);
+  }
+  return reports;
 }
 
 bool SnakeTest::IsOpen(UIID panel) { return UIMgr::S().FindPanel(panel) != nullptr; }

@@ -38,6 +38,10 @@ class SnakeTest : public GameTest {
   static bool HasDied() { return Level().snake() && Level().snake()->isDie(); }
   static bool IsOpen(UIID panel);
 
+  // The parameters of each such analytics event so far.
+  static std::vector<Value> Reports(std::string_view event);
+  static Value Rank(int level) { return ValueMap{{"item_rank", level}}; }
+
   // Those that began since the last call, in order.
   std::vector<std::string> TakeSounds() { return std::exchange(m_Sounds, {}); }
 

@@ -35,7 +35,8 @@ void FrogTest::Press(char direction) {
 void FrogTest::Hold(bool down) {
   if (m_IsHeld == down) return;
   m_IsHeld = down;
-  Do(Format("{0} FrogGameLevelPanel/BtnAtk", down ? "press" : "release"));
+  if (down) return void(Do("press FrogGameLevelPanel/BtnAtk"));
+  Try("release FrogGameLevelPanel/BtnAtk");  // The finger comes up even when a win screen covers the button.
 }
 
 void FrogTest::Settle() {
@@ -65,6 +66,7 @@ void FrogTest::Follow(const std::vector<GameFrogKeyEnum>& keys) {
     }
     Settle();
   }
+  if (HasWon()) Hold(false);
 }
 
 void FrogTest::Follow(std::string_view steps) {

@@ -23,20 +23,6 @@ using testing::SizeIs;
 
 class FlowTest : public SnakeTest {
  protected:
-  // The parameters of each such analytics event so far.
-  static std::vector<Value> Reports(std::string_view event) {
-    std::vector<Value> reports;
-    for (const Args& args : Journal::Calls("ThinkingData", "Track")) {
-      if (args[0] != event) continue;
-      ValueMap parameters = args.at(1).AsMap();
-      parameters.Remove("open_udid");  // The adapter adds it to all of them.
-      reports.push_back(parameters);
-    }
-    return reports;
-  }
-
-  static Value Rank(int level) { return ValueMap{{"item_rank", level}}; }
-
   void PlayInMode(GamePlayMode mode, const LevelPtr& level) {
     Play({"o@", "##"});
     Drive::LeaveEverything();

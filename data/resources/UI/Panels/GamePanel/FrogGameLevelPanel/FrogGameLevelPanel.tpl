@@ -2,9 +2,6 @@
 // keys.
 FrogGameLevelPanel : UI/Pieces/ControlPanel
   +FrogGameLevelPanel imgtop=BtnTop imgbottom=BtnBottom imgleft=BtnLeft imgright=BtnRight
-  SafeAreaRectTrans at=-40,-46 size=800,552
-  ImgTip at=-40,222
-  TxtLevel at=-40,-54
   BtnTop : UI/Pieces/Pad/Up
   BtnBottom : UI/Pieces/Pad/Down
   BtnLeft : UI/Pieces/Pad/Left
