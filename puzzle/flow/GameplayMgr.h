@@ -58,6 +58,8 @@ class GameplayMgr : public GamePlayModule {
   static void RejudgeMapScaleAndPos(const TileMapSaveData& level, Node& map, const MapFit& fit) {
     fit.Apply(level.Cells(), map);
   }
+  // The same for a frog's pond, which then tells its flies where their cells have gone.
+  static void RejudgeFrogMapScaleAndPos(std::span<const Vec3Int> cells, Node& map, const MapFit& fit);
 
   double totalPlayTime() const { return m_TotalPlayTime; }
 
@@ -77,6 +79,11 @@ class GameplayMgr : public GamePlayModule {
   void StartEditorChallengeModeGame(int levelId, LevelPtr map);
   void StartEditorTestModeGame(LevelPtr map);
   void CheatWin();
+
+  // The frog mode plays the current frog level, and leaves for the lobby behind the frog's loading screen.
+  void StartFrogLevelModeGame();
+  void ExitFrogLevelGame();
+  void FrogBackToLobby();
 
   // Shows that loading screen for a moment, and then goes on.
   void LoadBehind(UIID loadingPanel, Action then);

@@ -1,4 +1,5 @@
 // Going from one play mode to another.
+#include "frog/GameFrogLevelMgr.h"
 #include "platform/input/Input.h"
 #include "puzzle/GameMgr.h"
 #include "puzzle/Shorthand.h"
@@ -54,6 +55,30 @@ void GameplayMgr::StartEditorTestModeGame(LevelPtr map) {
 
 void GameplayMgr::CheatWin() {
   if (GameAdventureMgr* game = LevelInPlay()) game->Win();
+  if (GameFrogLevelMgr* pond = GameFrogLevelMgr::Current()) pond->CheatWin();
+}
+
+void GameplayMgr::StartFrogLevelModeGame() {
+  UIMgr::S().OpenPanel(UIID::FrogLoadingPanel);
+  UIMgr::S().ClosePanelAsUIID(UIID::LobbyPanel);
+  if (auto* levels = UIMgr::S().FindPanel<AbstractAnimPanel>(UIID::FrogLevelPanel)) levels->HideSelfWithAnim();
+  CallLater(kModeStartSeconds, {this, [] { GameMgr::S().AddCom<GameFrogLevelMgr>(); }});
+}
+
+void GameplayMgr::ExitFrogLevelGame() { GameMgr::S().RemoveCom<GameFrogLevelMgr>(); }
+
+void GameplayMgr::FrogBackToLobby() {
+  ExitFrogLevelGame();
+  UIMgr::S().OpenPanel(UIID::FrogLoadingPanel);
+  CallLater(kLoadingSeconds, {this, [] {
+                                SendEvent(EventID::OnCloseLoadingPanel);
+                                UIMgr::S().OpenPanel(UIID::LobbyPanel);
+                              }});
+}
+
+void GameplayMgr::RejudgeFrogMapScaleAndPos(std::span<const Vec3Int> cells, Node& map, const MapFit& fit) {
+  fit.Apply(cells, map);
+  SendEvent(EventID::OnFrogMapRejudgeSizeComplete);
 }
 
 void GameplayMgr::ReadDeveloperKeys() {

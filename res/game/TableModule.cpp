@@ -2,6 +2,7 @@
 
 #include "core/actor/AbstractActor.h"
 #include "core/events/EventSystem.h"
+#include "frog/level/TDFrogLevelTipTable.h"
 #include "puzzle/EventID.h"
 #include "puzzle/level/TDLevelPathTable.h"
 #include "puzzle/level/TDLevelTipTable.h"
@@ -31,6 +32,7 @@ TableList TableModule::InitPreLoadTableMetaData() {
       TDLevelPathTable::GetLevelPathMetaData(),
       TDLevelTipTable::GetTipMetaData(),
       TDShareProbTable::metaData(),
+      TDFrogLevelTipTable::metaData(),
   };
   // clang-format on
 }

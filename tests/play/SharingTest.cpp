@@ -51,13 +51,6 @@ class SharingTest : public GameTest {
     }
     return events;
   }
-
-  bool Shows(std::string_view fragment) {
-    const Value reply = Do("texts");
-    return std::ranges::any_of(reply["texts"].AsList(), [&](const Value& shown) {
-      return shown["text"].ToString().find(fragment) != std::string::npos;
-    });
-  }
 };
 
 TEST_F(SharingTest, ACardIsPhotographedSharedAndRewarded) {

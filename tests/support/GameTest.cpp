@@ -39,6 +39,13 @@ std::vector<std::string> GameTest::Buttons() {
   return names;
 }
 
+bool GameTest::Shows(std::string_view fragment) {
+  const Value reply = Do("texts");
+  return std::ranges::any_of(reply["texts"].AsList(), [&](const Value& shown) {
+    return shown["text"].ToString().find(fragment) != std::string::npos;
+  });
+}
+
 std::string GameTest::TextOf(std::string_view name) {
   return Ref<Text>(Drive::FindNamed(name).GetInChildren<Text>())->GetText();
 }

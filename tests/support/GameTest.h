@@ -33,6 +33,7 @@ class GameTest : public EngineTest {
   // The names of what a tap can reach, and what the text on a named node says.
   std::vector<std::string> Buttons();
   std::string TextOf(std::string_view name);
+  bool Shows(std::string_view fragment);  // Whether any text shown now holds it.
 
   // The parameters of each such analytics event so far.
   static std::vector<Value> Reports(std::string_view event);

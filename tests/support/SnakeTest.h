@@ -38,6 +38,9 @@ class SnakeTest : public GameTest {
   static bool HasDied() { return Level().snake() && Level().snake()->isDie(); }
   static bool IsOpen(UIID panel);
 
+  // The parameters of a report of that level.
+  static Value Rank(int level) { return ValueMap{{"item_rank", level}}; }
+
   // Those that began since the last call, in order.
   std::vector<std::string> TakeSounds() { return std::exchange(m_Sounds, {}); }
 

@@ -1,6 +1,7 @@
 #include "platform/time/Clock.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/FrogCommands.h"
 #include "tools/drive/SnakeCommands.h"
 #include "ui/panels/UIMgr.h"
 
@@ -26,7 +27,7 @@ ValueMap State(Arguments arguments) {
 
   state.Set("snake", SnakeState());
 
-  state.Set("frog", nullptr);
+  state.Set("frog", FrogState());
   return state;
 }
 
@@ -36,6 +37,7 @@ Commands GameCommands() {
   Commands commands;
   commands["state"] = State;
   commands["level"] = EnterSnakeLevel;
+  commands["frog"] = EnterFrogLevel;
   return commands;
 }
 

@@ -22,8 +22,6 @@ using testing::SizeIs;
 
 class FlowTest : public SnakeTest {
  protected:
-  static Value Rank(int level) { return ValueMap{{"item_rank", level}}; }
-
   void PlayInMode(GamePlayMode mode, const LevelPtr& level) {
     Play({"o@", "##"});
     Drive::LeaveEverything();

@@ -1,0 +1,2 @@
+FoamGround
+  +SpriteRenderer sprite=Sprites/Frog/foam_ground order=-3

@@ -1,0 +1,2 @@
+FoamLeaf
+  +SpriteRenderer sprite=Sprites/Frog/foam_leaf order=3

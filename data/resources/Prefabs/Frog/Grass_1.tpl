@@ -1,0 +1,2 @@
+Grass_1
+  +SpriteRenderer sprite=Sprites/Frog/grass_1 order=2

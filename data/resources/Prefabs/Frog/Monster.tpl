@@ -1,0 +1,12 @@
+// A fly, hovering over its cell. The code moves the node; the animator moves the fly.
+Monster
+  Shadow at=0,-0.1
+    +SpriteRenderer sprite=Sprites/Frog/monster_shadow order=9
+  Fly
+    +Animator animations=Animations/Fly play=idle
+    WingL at=-0.04,0.04 scale=-1,1
+      +SpriteRenderer sprite=Sprites/Frog/monster_wing order=10
+    WingR at=0.04,0.04
+      +SpriteRenderer sprite=Sprites/Frog/monster_wing order=10
+    Body
+      +SpriteRenderer sprite=Sprites/Frog/monster_body order=11

@@ -1,0 +1,2 @@
+Shadow
+  +SpriteRenderer sprite=Sprites/Frog/shadow order=-2

@@ -1,0 +1,2 @@
+Stone
+  +SpriteRenderer sprite=Sprites/Frog/stone order=8

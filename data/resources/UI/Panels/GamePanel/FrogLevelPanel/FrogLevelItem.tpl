@@ -1,0 +1,2 @@
+FrogLevelItem : UI/Pieces/LevelCell
+  +FrogLevelItem

@@ -1,0 +1,267 @@
+#include "frog/screens/FrogWinPanel.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "puzzle/Shorthand.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/record/PlayerInfoMgr.h"
+#include "tests/play/frog/FrogTest.h"
+#include "tools/drive/Shortcuts.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kFirstSolution[] = "RRXRRURRX";  // Of the first frog level.
+
+// The way the lobby enters the frog mode.
+void OpenLevelSelect() {
+  Drive::LeaveEverything();
+  UIMgr::S().OpenPanel(UIID::FrogLevelPanel);
+}
+
+bool IsActive(const std::string& path) {
+  const AbstractPanel* panel = UIMgr::S().FindPanel(UIID::FrogLevelPanel);
+  const size_t slash = path.find('/');
+  const Node* cell = panel ? panel->GetNode().FindBelow(path.substr(0, slash)) : nullptr;
+  const Node* node = cell ? cell->Find(path.substr(slash + 1)) : nullptr;
+  return node && node->ActiveSelf();
+}
+
+TEST_F(FrogTest, FromTheLevelSelectThroughAWinAndItsCoinsToTheNextLevel) {
+  Launch(R"({"ads": {"outcome": "skipped"}})");
+  OpenLevelSelect();
+  Wait(1);
+  EXPECT_EQ(TextOf("FrogLevelPanel/TxtNum"), "1/2");
+  Do("tap FrogLevelPanel/Level1");
+  TimeUntil([] { return IsOpen(UIID::FrogGameLevelPanel); });
+  Wait(1);
+  EXPECT_FALSE(IsOpen(UIID::FrogLevelPanel));
+  EXPECT_EQ(TextOf("FrogGameLevelPanel/TxtLevel"), "Level 1");
+  EXPECT_EQ(TextOf("FrogGameLevelPanel/TxtNum"), "+1");
+
+  Follow(kFirstSolution);
+  TimeUntil([] { return IsOpen(UIID::FrogWinPanel); });
+  EXPECT_EQ(Player().GetFrogGameLevelNum(), 2);
+  EXPECT_THAT(Reports("c_level_win"), ElementsAre(Rank(1)));
+  EXPECT_THAT(Reports("c_frog_level_win"), ElementsAre(Rank(1)));
+  Wait(1);
+  Do("tap FrogWinPanel/BtnSkip");
+  Wait(0.1);
+  const int coins = Player().coinNum;
+  EXPECT_GE(coins, 80);
+  EXPECT_LE(coins, 120);
+  EXPECT_THAT(Reports("c_frog_level_coin"), ElementsAre(ValueMap{{"item_rank", 1}, {"number", coins}}));
+
+  EXPECT_NEAR(TimeUntil([] { return Pond().frog() != nullptr; }), FrogWinPanel::kNextLevelSeconds - 0.1, 0.05);
+  Wait(1.5);
+  EXPECT_FALSE(IsOpen(UIID::FrogWinPanel));
+  EXPECT_FALSE(IsOpen(UIID::FrogLoadingPanel) && UIMgr::S().FindPanel(UIID::FrogLoadingPanel)->hasOpen());
+  EXPECT_EQ(TextOf("FrogGameLevelPanel/TxtLevel"), "Level 2");
+  EXPECT_EQ(Pond().loadedMapdata().levelTipsData.tips.size(), 9u);
+  EXPECT_EQ(StateOf(), PlayerState::Idle);
+}
+
+TEST_F(FrogTest, TheLevelSelectShowsPassedNextAndLockedLevels) {
+  Launch(R"({"ads": {"outcome": "watched"}})");
+  OpenLevelSelect();
+  Wait(1);
+  EXPECT_TRUE(IsActive("Level1/ObjOn"));
+  EXPECT_TRUE(IsActive("Level1/TextNum"));
+  EXPECT_TRUE(IsActive("Level2/ObjCanAds"));
+  EXPECT_FALSE(IsActive("Level2/TextNum"));
+  EXPECT_TRUE(IsActive("Level3/ObjLock"));
+  EXPECT_TRUE(IsActive("Level20/ObjLock"));
+
+  Do("tap FrogLevelPanel/BtnRight");
+  Wait(1);
+  Do("tap FrogLevelPanel/Level13");
+  Wait(0.2);
+  EXPECT_TRUE(Shows("Beat level 1 first!"));
+  EXPECT_EQ(Player().GetFrogGameUnLockNum(), 1);
+
+  // A video unlocks the next level, which starts at once.
+  Do("tap FrogLevelPanel/BtnLeft");
+  Wait(1);
+  Do("tap FrogLevelPanel/Level2");
+  TimeUntil([] { return IsOpen(UIID::FrogGameLevelPanel); });
+  Wait(1);
+  EXPECT_EQ(Player().GetFrogGameUnLockNum(), 2);
+  EXPECT_EQ(TextOf("FrogGameLevelPanel/TxtLevel"), "Level 2");
+  EXPECT_THAT(Reports("c_frog_unlocklevel_sucess"), ElementsAre(Rank(2)));
+
+  Player().AddFrogGameUnLockNum(9);
+  Player().SetFrogGameLevelNum(11);
+  OpenLevelSelect();
+  Wait(1);
+  EXPECT_EQ(TextOf("FrogLevelPanel/TxtNum"), "2/2");
+  EXPECT_TRUE(IsActive("Pages/BtnLeft"));
+  EXPECT_FALSE(IsActive("Pages/BtnRight"));
+  EXPECT_TRUE(IsActive("Level11/ObjOn"));
+}
+
+// Whatever is under way, a restart puts everything back on the cells of the level file.
+TEST_F(FrogTest, ARestartInTheMiddleOfAnyAnimationRebuildsThePond) {
+  const struct {
+    Drawing pond;
+    int reach;
+    std::string before;  // Arrows, then the attack button held for the frames.
+    int frames;
+  } cases[] = {
+      {{"@#."}, 1, "R", 3},   {{"@.#"}, 1, "R", 6},      {{"@F#F"}, 1, "X", 12},
+      {{"@F#F"}, 1, "X", 26}, {{"@..s"}, 3, "X", 20},    {{"&...S#F"}, 4, "X", 20},
+      {{"@..."}, 2, "X", 16}, {{"S@###F"}, 1, "LXr", 3}, {{"S@###F"}, 1, "LXr", 12},
+  };
+  for (const auto& [pond, reach, before, frames] : cases) {
+    Play(pond);
+    Pond().SetCurLength(reach);
+    Frog().Face(CommonDirEnum::Right);
+    for (const char step : before) {
+      if (step == 'X') {
+        Hold(true);
+      } else if (step == 'r') {
+        Settle();
+        Press('R');
+      } else {
+        Press(step);
+      }
+    }
+    Step(frames);
+    SendEvent(EventID::OnFrogGameLevelBtnReplay);
+    Hold(false);
+    Wait(1.5);
+    SCOPED_TRACE(pond[0] + " " + before + " " + std::to_string(frames));
+    EXPECT_EQ(Picture(), pond);
+    EXPECT_EQ(StateOf(), PlayerState::Idle);
+    EXPECT_EQ(Frog().faceDir(), CommonDirEnum::Up);
+    EXPECT_EQ(Pond().curLength(), 1);
+    EXPECT_EQ(Pond().tempLength, 1);
+    EXPECT_EQ(Pond().curLevelKillNum(), 0);
+    EXPECT_FALSE(IsOpen(UIID::FrogWinPanel));
+  }
+  EXPECT_EQ(Reports("c_frog_level_restart").size(), std::size(cases));
+}
+
+TEST_F(FrogTest, AHintShowsEachStepAndAWrongOnePausesIt) {
+  Play({"@##F"}, "RRX", 2);
+  Do("tap FrogGameLevelPanel/BtnTip");
+  ASSERT_TRUE(Pond().isShowTishi());
+  EXPECT_TRUE(Pond().tipItems()[0]->ActiveSelf());
+  EXPECT_EQ(Pond().tipItems()[0]->LocalRotation(), 90);  // Pointing right.
+
+  Follow("R");
+  EXPECT_TRUE(Pond().tipItems()[1]->ActiveSelf());
+  Hold(true);  // A shot that hits nothing is no step.
+  Hold(false);
+  Settle();
+  EXPECT_TRUE(Pond().isShowTishi());
+  EXPECT_EQ(Pond().curTipStepIndex(), 2);
+
+  Follow("U");  // A turn is.
+  EXPECT_FALSE(Pond().isShowTishi());
+  EXPECT_FALSE(Pond().tipItems()[1]->ActiveSelf());
+  EXPECT_TRUE(Shows("not the way"));
+
+  Do("tap FrogGameLevelPanel/BtnTip");  // From the start again.
+  EXPECT_EQ(Picture(), Drawing{"@##F"});
+  Follow("RRX");
+  EXPECT_TRUE(HasWon());
+}
+
+TEST_F(FrogTest, AHeldStepShowsItsHoldMarkerAndAStepBeyondTheSolutionPauses) {
+  Play({"S@###"}, "Lr", 3);
+  Do("tap FrogGameLevelPanel/BtnTip");
+  const auto holdMarkers = [] { return Pond().TipsLayer().ChildCount() - std::ssize(Pond().tipItems()); };
+  EXPECT_EQ(holdMarkers(), 0);
+  Follow("L");
+  EXPECT_EQ(holdMarkers(), 1);
+  EXPECT_TRUE(Pond().tipItems()[1]->ActiveSelf());
+  Follow("r");
+  Step();
+  EXPECT_EQ(holdMarkers(), 0);
+  EXPECT_TRUE(Pond().isShowTishi());
+  EXPECT_EQ(Pond().curTipStepIndex(), 2);
+  Follow("l");  // There is no third step.
+  EXPECT_FALSE(Pond().isShowTishi());
+}
+
+TEST_F(FrogTest, TheHintIsFreeUpToLevelThreeAndAVideoUnlocksItAfterThat) {
+  Launch(R"({"ads": {"outcome": "watched"}})");
+  Play({"@F#"}, "RX", 3);
+  EXPECT_FALSE(Pond().tipItems().empty());
+  EXPECT_THAT(Buttons(), testing::Not(testing::Contains("FrogGameLevelPanel/ad")));
+  Play({"@F#"}, "RX", 4);
+  EXPECT_THAT(Buttons(), testing::Contains(HasSubstr("BtnTip")));
+  EXPECT_TRUE(UIMgr::S().FindPanel(UIID::FrogGameLevelPanel)->GetNode().Find("BtnTip/ad")->ActiveSelf());
+  Do("tap FrogGameLevelPanel/BtnTip");
+  TimeUntil([] { return Pond().isShowTishi(); });
+  EXPECT_TRUE(Pond().isCurLevelTipAdGot);
+  EXPECT_FALSE(UIMgr::S().FindPanel(UIID::FrogGameLevelPanel)->GetNode().Find("BtnTip/ad")->ActiveSelf());
+  EXPECT_THAT(Reports("c_frog_tips_get"), ElementsAre(ValueMap{{"item_rank", 4}, {"result", 1}}));
+}
+
+TEST_F(FrogTest, TheAttackButtonIsHeldAndTheReplayRestartsAtOnce) {
+  Launch(R"({"ads": {"outcome": "no-fill"}})");
+  Play({"@#F"});
+  Do("press FrogGameLevelPanel/BtnAtk");
+  EXPECT_TRUE(Pond().isHold());
+  Do("release FrogGameLevelPanel/BtnAtk");
+  EXPECT_FALSE(Pond().isHold());
+  Follow("R");
+  Do("tap FrogGameLevelPanel/BtnReplay");
+  EXPECT_EQ(Picture(), Drawing{"@#F"});
+  EXPECT_EQ(Reports("c_frog_level_restart").size(), 1u);
+}
+
+TEST_F(FrogTest, WithTheRecorderOnAWinWritesTheStepsAsTheLevelsSolution) {
+  Launch(R"({"GameConfig": {"isPlinthEditorTips": true}})");
+  Play({"@#F"}, "", 7);
+  Follow("RX");
+  TimeUntil([] { return IsOpen(UIID::FrogWinPanel); });
+  const std::optional<std::string> file =
+      Files::Read(Folders::Persistent() + "/Resources/PlinthTileMapsData/Frog/Temp/level_7.json");
+  ASSERT_TRUE(file);
+  const FrogLevelPtr written = ReadFrogLevel(*file, "level_7.json");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->levelTipsData.tips,
+            (std::vector<FrogGameTip>{{GameFrogKeyEnum::Right, {0, 0}}, {GameFrogKeyEnum::Attack, {0, 0}}}));
+  EXPECT_EQ(Player().GetFrogGameLevelNum(), 8);
+}
+
+TEST_F(FrogTest, ALevelWithoutAFrogIsLoggedAndLeadsBackToTheLobby) {
+  Launch();
+  Drive::LeaveEverything();
+  GameFrogLevelMgr::PlayInPlaceOf(1, std::make_shared<FrogMapSaveData>());
+  Player().SetFrogGameLevelNum(1);
+  GameplayMgr::S().StartFrogLevelModeGame();
+  Wait(1);
+  EXPECT_TRUE(Logged("The frog level 1 has no frog"));
+  EXPECT_EQ(GameFrogLevelMgr::Current(), nullptr);
+  EXPECT_FALSE(IsOpen(UIID::FrogGameLevelPanel));
+}
+
+TEST_F(FrogTest, TheDriverEntersALevelAndTellsWhereEverythingIs) {
+  Launch();
+  for (const std::string refused : {"frog 0", "frog 21", "frog 1 missing.json"}) {
+    EXPECT_FALSE(Try(refused)["ok"].As<bool>()) << refused;
+  }
+  const std::string frogless =
+      WriteScratchFile("frogless.json", R"({"frogMapObjectData": {"frogMapObjectDatas": []}})");
+  EXPECT_THAT(Try("frog 1 " + frogless)["error"].As<std::string>(), HasSubstr("no valid frog level"));
+
+  Play({"@S", "oF"}, "D");
+  const Value frog = State()["frog"];
+  EXPECT_EQ(frog["state"], "Idle");
+  EXPECT_EQ(frog["cell"], (ValueList{-1, 0}));
+  EXPECT_EQ(frog["facing"], 0);
+  EXPECT_EQ(frog["reach"], 1);
+  EXPECT_THAT(frog["objects"].AsList(),
+              testing::UnorderedElementsAre(ValueList{0, -1, 0}, ValueList{0, 0, 0}, ValueList{0, 0, -1},
+                                            ValueList{1, 0, 0}, ValueList{2, 0, -1}, ValueList{3, -1, -1}));
+  EXPECT_EQ(frog["hints"], ValueList{1});
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
