@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/game/AppLoader.h"
+#include "editor/Editor.h"
 #include "platform/Platform.h"
 #include "platform/base/Random.h"
 #include "platform/data/Classes.h"
@@ -43,6 +44,7 @@ void RegisterClasses() {
   RegisterSocialClasses();
   RegisterPuzzleClasses();
   RegisterScreenClasses();
+  RegisterEditorClasses();
   Classes::Register<AppLoader>();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/time/Clock.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/EditorCommands.h"
 #include "tools/drive/SnakeCommands.h"
 #include "ui/panels/UIMgr.h"
 
@@ -36,6 +37,7 @@ Commands GameCommands() {
   Commands commands;
   commands["state"] = State;
   commands["level"] = EnterSnakeLevel;
+  commands["cell"] = TapDesignCell;
   return commands;
 }
 

@@ -1,0 +1,25 @@
+#include "editor/service/WebLoadingPanel.h"
+
+#include "core/time/CallWithDelay.h"
+#include "puzzle/EventID.h"
+
+namespace Brindlecote::Game {
+
+void WebLoadingPanel::Describe(Fields& fields) {
+  AbstractPanel::Describe(fields);
+  FIELDS(m_TrsRootTexts);
+}
+
+void WebLoadingPanel::OnPanelOpen(const Args&) {
+  RegisterEvent(EventID::OnHttpResult, {this, [this](int, const Args&) { CloseSelfPanel(); }});
+  m_TrsRootTexts->Start();
+  m_CloseCall =
+      CustomExtensions::CallWithDelay(*this, m_CloseCall, {this, &WebLoadingPanel::CloseSelfPanel}, kLongestSeconds);
+}
+
+void WebLoadingPanel::OnClose() {
+  AbstractPanel::OnClose();
+  m_TrsRootTexts->Stop();
+}
+
+}  // namespace Brindlecote::Game
