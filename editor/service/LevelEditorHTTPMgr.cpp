@@ -73,7 +73,8 @@ void LevelEditorHTTPMgr::SendHttpRequestNoencrypt(const std::string& path, const
                                                   const std::string& port, bool showOverlay) {
   const std::string url = AddressOf(path, port);
   PlatformLog::Error(url.substr(0, url.find('?')));
-  const auto onResponse = [handler](const HttpResponse& response) {
+  const auto onResponse = [this, handler](const HttpResponse& response) {
+    --m_Pending;
     SendEvent(EventID::OnHttpResult);
     std::optional<std::string> reply;
     if (response.Failed()) {
@@ -99,6 +100,7 @@ void LevelEditorHTTPMgr::SendHttpRequestNoencrypt(const std::string& path, const
               .timeout = kTimeoutSeconds,
               .stallTimeout = kTimeoutSeconds},
              {this, onResponse});
+  ++m_Pending;
   if (showOverlay) UIMgr::S().OpenTopPanel(UIID::WebLoadingPanel);
 }
 

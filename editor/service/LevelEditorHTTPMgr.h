@@ -71,6 +71,9 @@ class LevelEditorHTTPMgr : public TTetherSingleton<LevelEditorHTTPMgr> {
   // OnSearchLevelSuccess with the EditorLevelData when the service knows the level.
   void SearchLevel(int levelid);
 
+  // Requests sent and not yet answered.
+  int PendingRequests() const { return m_Pending; }
+
   // What every request starts with.
   static ValueMap CreateHttpHand();
 
@@ -86,6 +89,8 @@ class LevelEditorHTTPMgr : public TTetherSingleton<LevelEditorHTTPMgr> {
   void SendHttpRequestNoencrypt(const std::string& path, const std::string& json, Handler handler,
                                 const std::string& port, bool showOverlay);
   void RequestList(const std::string& path, int page, bool withUid);
+
+  int m_Pending = 0;
 };
 
 }  // namespace Brindlecote::Game

@@ -1,6 +1,7 @@
 #include "editor/service/WebLoadingPanel.h"
 
 #include "core/time/CallWithDelay.h"
+#include "editor/service/LevelEditorHTTPMgr.h"
 #include "puzzle/EventID.h"
 
 namespace Brindlecote::Game {
@@ -10,7 +11,9 @@ void WebLoadingPanel::Describe(Fields& fields) {
   FIELDS(m_TrsRootTexts);
 }
 
+// An answer may come before the overlay is shown; then it has nothing left to cover.
 void WebLoadingPanel::OnPanelOpen(const Args&) {
+  if (LevelEditorHTTPMgr::S().PendingRequests() == 0) return CloseSelfPanel();
   RegisterEvent(EventID::OnHttpResult, {this, [this](int, const Args&) { CloseSelfPanel(); }});
   m_TrsRootTexts->Start();
   m_CloseCall =
