@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/game/AppLoader.h"
+#include "editor/Editor.h"
 #include "frog/Frog.h"
 #include "platform/Platform.h"
 #include "platform/base/Random.h"
@@ -45,6 +46,7 @@ void RegisterClasses() {
   RegisterPuzzleClasses();
   RegisterScreenClasses();
   RegisterFrogClasses();
+  RegisterEditorClasses();
   Classes::Register<AppLoader>();
 }
 

@@ -1,5 +1,6 @@
 // Winning, losing, and leaving the board.
 #include "core/log/Log.h"
+#include "editor/service/LevelEditorHTTPMgr.h"
 #include "puzzle/GameMgr.h"
 #include "puzzle/Shorthand.h"
 #include "puzzle/board/GameAdventureMgr.h"
@@ -39,7 +40,9 @@ void CelebrateFirstWin() {
   CallLater(kWinPanelSeconds, Opening(UIID::WinPanel));
 }
 
-void ReportChallenge(bool /*isWon*/) {}
+void ReportChallenge(bool isWon) {
+  LevelEditorHTTPMgr::S().UpChallangeLevelInfo(GameplayMgr::S().editorChallangeLevelId, isWon ? 1 : 0);
+}
 
 }  // namespace
 

@@ -33,7 +33,11 @@ void GameplayMgr::LoadBehind(UIID loadingPanel, Action then) {
 void GameplayMgr::StartSnakeMode(GamePlayMode mode) {
   m_CurPlayMode = mode;
   UIMgr::S().OpenPanel(UIID::LoadingPanel);
-  CallLater(kModeStartSeconds, {this, [] { GameMgr::S().AddCom<GameAdventureMgr>(); }});
+  // A board that still stands behind the screens, as one does behind the lobby, makes way for the new one.
+  CallLater(kModeStartSeconds, {this, [] {
+                                  GameMgr::S().RemoveCom<GameAdventureMgr>();
+                                  GameMgr::S().AddCom<GameAdventureMgr>();
+                                }});
 }
 
 void GameplayMgr::StartAdventureModeGame() {

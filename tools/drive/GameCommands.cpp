@@ -1,6 +1,7 @@
 #include "platform/time/Clock.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/EditorCommands.h"
 #include "tools/drive/FrogCommands.h"
 #include "tools/drive/SnakeCommands.h"
 #include "ui/panels/UIMgr.h"
@@ -38,6 +39,7 @@ Commands GameCommands() {
   commands["state"] = State;
   commands["level"] = EnterSnakeLevel;
   commands["frog"] = EnterFrogLevel;
+  commands["cell"] = TapDesignCell;
   return commands;
 }
 

@@ -1,0 +1,3 @@
+BaseWall : UI/Pieces/Icon size=28,28
+  +Image sprite=Sprites/Editor/wall
+  +EditorPropUseItem objType=BaseWall

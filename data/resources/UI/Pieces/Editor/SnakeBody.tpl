@@ -1,0 +1,3 @@
+SnakeBody : UI/Pieces/Icon size=28,28
+  +Image sprite=Sprites/Editor/body
+  +EditorPropUseItem objType=SnakeBody

@@ -1,0 +1,440 @@
+#include "editor/design/EditorDesignPanel.h"
+#include "editor/lobby/EditorLevelItem.h"
+#include "editor/service/LevelEditorHTTPMgr.h"
+#include "platform/base/Format.h"
+#include "platform/data/Json.h"
+#include "platform/render/Screen.h"
+#include "platform/services/levels/LevelService.h"
+#include "platform/storage/Files.h"
+#include "platform/widgets/RecyclingScrollView.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/record/PlayerInfoMgr.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServers.h"
+#include "tools/drive/NodeNames.h"
+#include "ui/game/UIID.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char kPublicKey[] = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+constexpr char kPrivateKey[] = "6fa459ea-ee8a-3ca4-894e-db77e160355e";
+
+// Head at (2, 0), two pieces of body to its left, a floor below, and the exit four cells to the right.
+const std::vector<std::string> kSimpleDesign = {"tap EditorDesignPanel/PaletteSnakeHead",
+                                                "cell 2 0",
+                                                "cell 1 0",
+                                                "cell 0 0",
+                                                "tap EditorDesignPanel/PaletteBaseWall",
+                                                "cell 0 -1",
+                                                "cell 1 -1",
+                                                "cell 2 -1",
+                                                "cell 3 -1",
+                                                "cell 4 -1",
+                                                "cell 5 -1",
+                                                "cell 6 -1",
+                                                "tap EditorDesignPanel/PaletteExit",
+                                                "cell 6 0"};
+
+class EditorTest : public GameTest {
+ protected:
+  void SetUp() override { GameTest::SetUp(); }
+
+  // A player of their own, with their own data folder and device.
+  void LaunchAs(const std::string& device, const std::string& settings = "{}") {
+    m_Options.dataFolder = Scratch() / device;
+    Value merged = ParseJson(settings);
+    ValueMap all = merged.IsNull() ? ValueMap() : merged.AsMap();
+    all.Set("device", ValueMap{{"id", device}});
+    Launch(WriteJson(all));
+  }
+
+  // The workshop, from the screen that the game begins on.
+  void OpenWorkshop() {
+    Do("wait 3");
+    UIMgr::S().ClosePanelAsUIID(UIID::LevelPanel);
+    UIMgr::S().OpenPanel(UIID::EditorLobbyPanel);
+    Do("wait 1");
+  }
+
+  // From the lobby to an empty design grid, past the first-time screens.
+  void StartDesign() {
+    Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5"});
+    if (IsOpen(UIID::SelfMadePanel)) Do({"tap SelfMadePanel/Btnbtn_next", "wait 0.5"});
+    if (IsOpen(UIID::EditorGuidePanel)) Do({"tap EditorGuidePanel/BtnClose", "wait 0.5"});
+  }
+
+  // Designs, tests and solves the simple level, and publishes it under that name.
+  void DesignAndPublish(const std::string& author) {
+    StartDesign();
+    for (const std::string& command : kSimpleDesign) Do(command);
+    Do({"tap EditorDesignPanel/BtnTest", "wait 1"});
+    for (int i = 0; i < 4; ++i) Do({"key d", "wait 0.8"});
+    Do("wait 1");
+    EXPECT_TRUE(IsOpen(UIID::EditorTestSuccessPanel));
+    Do({"tap EditorTestSuccessPanel/Inputtxt_name", "type " + author, "tap EditorTestSuccessPanel/BtnUpload",
+        "wait 1"});
+  }
+  int PublishedLevel() { return std::stoi(TextOf("EditorTestSuccessPanel/TextSuccessLevelID")); }
+
+  void Search(int levelId) {
+    Do({"tap EditorLobbyPanel/InputSearch", Format("type {0}", levelId), "tap EditorLobbyPanel/BtnSearch", "wait 1"});
+  }
+
+  // Chooses that kind on the palette, or the eraser for "Eraser", and touches the cells.
+  void Touch(const std::string& kind, std::initializer_list<std::pair<int, int>> cells) {
+    Do(kind == "Eraser" ? "tap EditorDesignPanel/BtnCleanSingle" : "tap EditorDesignPanel/Palette" + kind);
+    for (const auto& [x, y] : cells) Do(Format("cell {0} {1}", x, y));
+  }
+
+  // The toasts shown since the last call. A second one follows the first a moment later.
+  std::vector<std::string> TakeToasts() {
+    std::vector<std::string> toasts;
+    Do("wait 0.5");
+    const Value reply = Do("texts");
+    for (const Value& shown : reply["texts"].AsList()) {
+      const std::string name = shown["name"].ToString();
+      if (name.starts_with("FloatMessagePanel/")) toasts.push_back(shown["text"].ToString());
+    }
+    Do("wait 3");
+    return toasts;
+  }
+
+  static bool IsOpen(UIID panel) {
+    const auto* found = UIMgr::S().FindPanel<AbstractPanel>(panel);
+    return found && found->GetNode().IsActive();
+  }
+
+  // The design grid's items, in the order they were made: "SnakeHead_2_0".
+  static std::vector<std::string> Design() {
+    std::vector<std::string> names;
+    for (const Node* item : Drive::FindNamed("EditorDesignPanel/GridRoot").Children()) {
+      if (!item->IsDestroyed()) names.push_back(item->Name());
+    }
+    return names;
+  }
+
+  // The level ids of the rows in sight, and how many preview items the first row shows.
+  std::vector<int> Rows() {
+    std::vector<int> ids;
+    for (const Node* row : Drive::FindNamed("EditorLobbyPanel/Levels").Require<RecyclingScrollView>().Rows()) {
+      ids.push_back(row->Require<EditorLevelItem>().data.level_id);
+    }
+    return ids;
+  }
+  static bool IsShown(std::string_view name) {
+    try {
+      return Drive::FindNamed(name).IsActive();
+    } catch (const Drive::Refusal&) {
+      return false;
+    }
+  }
+  static int PreviewItems(const std::string& row = "Row1") {
+    return Drive::FindNamed("EditorLobbyPanel/" + row + "/GridRoot").ChildCount();
+  }
+
+  std::vector<std::string> Panels() {
+    const Value state = State();
+    std::vector<std::string> names;
+    for (const Value& name : state["panels"].AsList()) names.push_back(name.ToString());
+    return names;
+  }
+};
+
+// The service runs on its own, as `level-service` does, and both players are sent to it.
+class SharedServiceTest : public EditorTest {
+ protected:
+  SharedServiceTest()
+      : m_Service({.folder = (Scratch() / "service").string(),
+                   .listen = HostAndPort::Parse("127.0.0.1:0"),
+                   .storage = {.publicKey = kPublicKey, .privateKey = kPrivateKey}},
+                  m_NoResources) {}
+
+  std::string Settings() const {
+    return Format(R"({{"services": {{"address": "{0}"}}, "storage": {{"publicKey": "{1}", "privateKey": "{2}"}}}})",
+                  m_Service.Address().ToString(), kPublicKey, kPrivateKey);
+  }
+
+  AssetStore m_NoResources;
+  LevelService m_Service;
+};
+
+TEST_F(SharedServiceTest, APublishedLevelIsFoundPlayedAndDeletedOnlyByItsAuthor) {
+  LaunchAs("ann", Settings());
+  OpenWorkshop();
+  DesignAndPublish("  Ann  ");
+  const int levelId = PublishedLevel();
+  EXPECT_EQ(Player().userName, "Ann");
+  Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1"});
+  EXPECT_THAT(Panels(), Contains("EditorLobbyPanel"));
+
+  LaunchAs("bob", Settings());
+  OpenWorkshop();
+  Search(levelId);
+  EXPECT_THAT(Rows(), ElementsAre(levelId));
+  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextAuth"), "Ann");
+  EXPECT_EQ(PreviewItems(), 11);
+  EXPECT_FALSE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
+
+  Do({"tap EditorLobbyPanel/Row1", "tap EditorLobbyPanel/Row1/BtnCoinIn", "wait 1"});
+  EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
+  Do({"tap LevelPanel/BtnClose", "wait 0.5", "tap GameAdventurePanel/BtnTip", "wait 8"});
+  EXPECT_THAT(Panels(), Contains("WinPanel"));
+
+  // Bob cannot delete it, though he asks the service himself.
+  LevelEditorHTTPMgr::S().DelOwnLevel(levelId);
+  Do("wait 1");
+  UIMgr::S().ClosePanelAsUIID(UIID::WinPanel);
+  OpenWorkshop();
+  Search(levelId);
+  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "1");
+  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextSuccess"), "1");
+
+  LaunchAs("ann", Settings());
+  OpenWorkshop();
+  Do({"tap EditorLobbyPanel/Btntabown", "wait 1"});
+  EXPECT_THAT(Rows(), ElementsAre(levelId));
+  Do({"tap EditorLobbyPanel/Row1/BtnDel", "wait 1"});
+  EXPECT_THAT(Rows(), IsEmpty());
+  Search(levelId);
+  EXPECT_THAT(Rows(), IsEmpty());
+}
+
+TEST_F(EditorTest, WithNoSettingsTheBuiltInServiceTakesTheLevel) {
+  LaunchAs("ann");
+  OpenWorkshop();
+  EXPECT_THAT(Rows(), SizeIs(4));  // Of the dozen it starts with, those in sight.
+  DesignAndPublish("Ann");
+  const int levelId = PublishedLevel();
+  EXPECT_GT(levelId, 12);
+  Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1", "tap EditorLobbyPanel/Btntabnew", "wait 1"});
+  EXPECT_EQ(Rows().front(), levelId);
+  EXPECT_TRUE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
+
+  // Their own level plays at once, without a selection.
+  Do({"tap EditorLobbyPanel/Row1", "wait 1"});
+  EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
+  EXPECT_EQ(GameplayMgr::S().editorChallangeLevelId, levelId);
+}
+
+TEST_F(EditorTest, TheSnakeGrowsFromItsHeadOneNeighbourAtATime) {
+  LaunchAs("ann");
+  OpenWorkshop();
+  StartDesign();
+  Touch("SnakeBody", {{0, 0}});  // With no snake yet, the body makes a head.
+  Touch("SnakeHead", {{1, 0}});  // With one, the head makes more body.
+  EXPECT_THAT(Design(), ElementsAre("SnakeHead_0_0", "SnakeBody_1_0"));
+  EXPECT_THAT(TakeToasts(), IsEmpty());
+
+  Touch("SnakeBody", {{2, 1}});
+  EXPECT_THAT(TakeToasts(), SizeIs(1));  // Not beside the tail.
+  Touch("SnakeBody", {{1, 0}});
+  EXPECT_THAT(TakeToasts(), SizeIs(2));  // The tail itself.
+  Touch("Stone", {{0, 0}});
+  EXPECT_THAT(TakeToasts(), IsEmpty());  // Nothing goes on the snake, silently.
+  EXPECT_THAT(Design(), ElementsAre("SnakeHead_0_0", "SnakeBody_1_0"));
+
+  Touch("Stone", {{2, 0}});
+  Touch("SnakeBody", {{2, 0}});  // Replaces the stone.
+  EXPECT_THAT(Design(), ElementsAre("SnakeHead_0_0", "SnakeBody_1_0", "SnakeBody_2_0"));
+
+  Touch("Eraser", {{0, 0}});  // Whichever piece is touched, the tail goes.
+  EXPECT_THAT(Design(), ElementsAre("SnakeHead_0_0", "SnakeBody_1_0"));
+  Do({"cell 1 0", "cell 0 0"});
+  EXPECT_THAT(Design(), IsEmpty());
+  Touch("SnakeBody", {{5, 5}});
+  EXPECT_THAT(Design(), ElementsAre("SnakeHead_5_5"));
+}
+
+TEST_F(EditorTest, ASwitchStandsOnAWallAndOneItemFillsACell) {
+  LaunchAs("ann");
+  OpenWorkshop();
+  StartDesign();
+  Touch("Trigger", {{0, 1}});
+  EXPECT_THAT(TakeToasts(), SizeIs(1));
+  Touch("BaseWall", {{0, 0}, {0, 1}});
+  Touch("Trigger", {{0, 1}});  // On the wall's cell, with a wall below.
+  EXPECT_THAT(Design(), ElementsAre("BaseWall_0_0", "Trigger_0_1"));
+  Touch("Eraser", {{0, 0}});
+  EXPECT_THAT(Design(), ElementsAre("Trigger_0_1"));
+
+  // The eraser stays on until it is switched off, and nothing is placed meanwhile.
+  Touch("Eraser", {});
+  Do({"cell 3 3"});
+  Touch("Apple", {{3, 3}});
+  Touch("Bomb", {{3, 3}});
+  EXPECT_THAT(Design(), ElementsAre("Trigger_0_1", "Bomb_3_3"));
+
+  // The outermost cells are in reach; a touch on the board's rim is not.
+  Touch("Stone", {{-17, 9}, {17, -9}});
+  const auto& panel = *UIMgr::S().FindPanel<EditorDesignPanel>(UIID::EditorDesignPanel);
+  const Vec2 rim = panel.CellOnScreen({-17, 9}) + Vec2(-16, 0);
+  Do(Format("click {0} {1}", rim.x, Screen::Current().Size().y - rim.y));
+  EXPECT_THAT(Design(), ElementsAre("Trigger_0_1", "Bomb_3_3", "Stone_-17_9", "Stone_17_-9"));
+
+  Do("tap EditorDesignPanel/BtnClean");
+  EXPECT_THAT(Design(), IsEmpty());
+  Do("cell 1 1");
+  EXPECT_THAT(Design(), IsEmpty());  // Clearing the board also put the palette down.
+}
+
+TEST_F(EditorTest, ATestNeedsTwoPiecesOfSnakeAndAnExitAndWritesTheSnakeFirst) {
+  LaunchAs("ann");
+  OpenWorkshop();
+  StartDesign();
+  Touch("Stone", {{4, 0}});
+  Touch("SnakeHead", {{0, 0}});
+  Touch("Exit", {{6, 0}});
+  Do({"tap EditorDesignPanel/BtnTest", "wait 0.5"});
+  EXPECT_TRUE(IsShown("EditorTipPanel/Snake"));
+  EXPECT_FALSE(IsShown("EditorTipPanel/Exit"));
+  Do({"tap EditorTipPanel/BtnNext", "wait 0.5", "cell 0 1"});
+  EXPECT_THAT(Design(), SizeIs(3));  // After a refused test nothing is chosen.
+
+  Touch("Eraser", {{6, 0}});
+  Touch("SnakeBody", {{1, 0}});
+  Do({"tap EditorDesignPanel/BtnTest", "wait 0.5"});
+  EXPECT_TRUE(IsShown("EditorTipPanel/Exit"));
+  Do({"tap EditorTipPanel/BtnNext", "wait 0.5"});
+
+  Touch("Exit", {{6, 0}});
+  Touch("BaseWall", {{0, -1}, {1, -1}});
+  Do({"tap EditorDesignPanel/BtnTest", "wait 1"});
+  EXPECT_EQ(PlayMode(), GamePlayMode::EditorTest);
+  const TileMapSaveData& record = *GameplayMgr::S().testSaveData;
+  EXPECT_EQ(ToJson(record.mapObjectData),
+            R"({"tileMapObjectDatas":[{"tileMapObjectType":5,"x":0,"y":0},{"tileMapObjectType":6,"x":1,"y":0},)"
+            R"({"tileMapObjectType":1,"x":4,"y":0},{"tileMapObjectType":4,"x":6,"y":0}]})");
+  EXPECT_THAT(record.Walls(), ElementsAre(Vec3Int{0, -1}, Vec3Int{1, -1}));
+
+  // Leaving the test, the next design screen shows the tested board again, even after it was cleared.
+  Do({"tap LevelPanel/BtnClose", "wait 0.5", "tap GameAdventurePanel/BtnEditor", "wait 1"});
+  StartDesign();
+  Do({"tap EditorDesignPanel/BtnClean", "tap EditorDesignPanel/BtnBack", "wait 0.5"});
+  StartDesign();
+  EXPECT_THAT(Design(),
+              ElementsAre("SnakeHead_0_0", "SnakeBody_1_0", "Stone_4_0", "Exit_6_0", "BaseWall_0_-1", "BaseWall_1_-1"));
+}
+
+// Whatever becomes of the requests, the screens go on and the design is kept.
+TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
+  for (const std::string kind : {"down", "stalled", "nonsense"}) {
+    std::optional<StalledServer> stalled;
+    std::optional<ScriptedServer> nonsense;
+    HostAndPort address = kDeadAddress;
+    if (kind == "stalled") address = stalled.emplace().Address();
+    if (kind == "nonsense") address = nonsense.emplace(200, "<html>{{oops").Address();
+    LaunchAs("ann-" + kind,
+             Format(R"({{"services": {{"address": "{0}"}}, "storage": {{"publicKey": "{1}", "privateKey": "{2}"}}}})",
+                    address.ToString(), kPublicKey, kPrivateKey));
+    OpenWorkshop();
+    Do("wait 16");
+    EXPECT_THAT(Panels(), ElementsAre("GameAdventurePanel", "EditorLobbyPanel")) << kind;
+    EXPECT_THAT(Rows(), IsEmpty()) << kind;
+    Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
+
+    DesignAndPublish("Ann");
+    Do("wait 25");
+    EXPECT_TRUE(IsShown("EditorTestSuccessPanel/BtnUpload")) << kind;
+    EXPECT_THAT(GameplayMgr::S().testSaveData->levelTipsData.tips, SizeIs(4)) << kind;
+    Do({"tap EditorTestSuccessPanel/BtnContinue", "wait 16"});
+    StartDesign();
+    EXPECT_THAT(Design(), SizeIs(11)) << kind;
+  }
+}
+
+// A service that lists ten levels a page, and one that a search finds.
+class ScriptedServiceTest : public EditorTest {
+ protected:
+  static constexpr int kFoundLevel = 42;
+
+  ScriptedServiceTest() : m_Server([this](const HttpServer::Request& request) { return Answer(request); }) {}
+
+  HttpServer::Reply Answer(const HttpServer::Request& request) const {
+    const std::string level = R"({"tileMapData":{"tileMapLayerDatas":[{"x":0,"y":-1},{"x":1,"y":-1}]},)"
+                              R"("mapObjectData":{"tileMapObjectDatas":[{"tileMapObjectType":5,"x":1,"y":0},)"
+                              R"({"tileMapObjectType":6,"x":0,"y":0},{"tileMapObjectType":4,"x":3,"y":0}]}})";
+    if (request.method == "GET") return {200, level};
+    const Value body = ParseJson(request.body);
+    const auto entry = [&](int id, bool withFile = true) {
+      return ValueMap{{"level_id", id},
+                      {"author", "Cy"},
+                      {"level_content_url", withFile ? m_Server.Url(Format("/lv/{0}", id)) : ""},
+                      {"challenge_times", 3},
+                      {"success_times", 1}};
+    };
+    if (request.path.ends_with("/level/info")) {
+      const int id = body["level_id"].As<int>();
+      return {200, WriteJson(id == kFoundLevel ? ValueMap{{"code", 0}, {"data", entry(id)}} : ValueMap{{"code", 404}})};
+    }
+    const int page = body["page"].Or(0);
+    ValueList levels;
+    for (int i = 1; i <= 10; ++i) levels.push_back(entry(page * 100 + i, !request.path.ends_with("hard_level/list")));
+    return {200, WriteJson(ValueMap{{"code", 0}, {"data", ValueMap{{"level_list", levels}}}})};
+  }
+
+  // The pages asked for, and the ids searched, in order.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const HttpServer::Request& request : m_Server.Requests()) {
+      if (request.method != "POST") continue;
+      const Value body = ParseJson(request.body);
+      const std::string path = request.path.substr(request.path.rfind("/v1/") + 4);
+      asked.push_back(Format("{0} {1}", path, body.AsMap().Contains("page") ? body["page"] : body["level_id"]));
+    }
+    return asked;
+  }
+
+  void Open() {
+    LaunchAs("ann", Format(R"({{"services": {{"address": "{0}"}}}})", m_Server.Address().ToString()));
+    OpenWorkshop();
+  }
+
+  void ScrollToBottom() { Do({"wheel 900 400 -40", "wait 1"}); }
+
+  ScriptedServer m_Server;
+};
+
+TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
+  Open();
+  EXPECT_THAT(Rows(), ElementsAre(101, 102, 103, 104));
+  EXPECT_EQ(PreviewItems(), 5);
+  for (int i = 0; i < 6; ++i) ScrollToBottom();
+  EXPECT_THAT(Asked(), ElementsAre("hot_level/list 1", "hot_level/list 2", "hot_level/list 3", "hot_level/list 4",
+                                   "hot_level/list 5"));
+  EXPECT_EQ(Rows().back(), 510);
+
+  Do({"tap EditorLobbyPanel/Btntabhot", "tap EditorLobbyPanel/BtntabDif", "wait 1"});
+  EXPECT_THAT(Rows(), IsEmpty());  // Levels without a file are left out.
+  ScrollToBottom();
+  EXPECT_EQ(Asked().back(), "hard_level/list 1");
+}
+
+TEST_F(ScriptedServiceTest, ASearchShowsOneLevelUntilATabIsChosen) {
+  Open();
+  for (const char* text : {"", "7", " 42 "}) {
+    Do({"tap EditorLobbyPanel/InputSearch", "key backspace", "key backspace", "key backspace", "key backspace"});
+    if (*text) Do(std::string("type ") + text);
+    Do({"tap EditorLobbyPanel/BtnSearch", "wait 1"});
+  }
+  EXPECT_THAT(Asked(), ElementsAre("hot_level/list 1", "level/info 7", "level/info 42"));
+  EXPECT_THAT(Rows(), ElementsAre(kFoundLevel));
+  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "3");
+  for (const char* tab : {"Btntabhot", "Btntabnew", "BtntabDif", "Btntabown"}) {
+    EXPECT_FALSE(IsShown(Format("EditorLobbyPanel/{0}/On", tab))) << tab;
+  }
+  ScrollToBottom();
+  Do({"tap EditorLobbyPanel/Btntabhot", "wait 1"});
+  EXPECT_EQ(Rows().front(), 101);
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
