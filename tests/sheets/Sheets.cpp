@@ -37,6 +37,7 @@ const Drawing kEveryObject = {
 };
 
 constexpr int kTilePadding = 12;
+constexpr int kSpriteTile = 200;
 constexpr float kHeadReach = 0.8f;  // Of a cell, from the centre of the head's.
 
 class Sheets : public SnakeTest {
@@ -119,6 +120,7 @@ class Sheets : public SnakeTest {
 
 TEST_F(Sheets, Screens) {
   Launch();
+  Save("screens/00 window icon", Resources().Require<Sprite>("Sprites/UI/AppIcon")->Pixels());
   Step(6);
   Shoot("screens/01 logo");
   StepUntil([] { return IsOpen(UIID::LoadingPanel); });
@@ -272,6 +274,25 @@ TEST_F(Sheets, Backgrounds) {
     Do("level 40");
     Wait(1);
     Shoot(Format("backgrounds/level 40 at {0}x{1}", width, height));
+  }
+}
+
+// The drawn pictures one by one, each shrunk to fit its tile, on the sheet's own background so that white shows.
+TEST_F(Sheets, Sprites) {
+  Launch();
+  for (const std::string& name : Resources().Names("Sprites", ".svg")) {
+    const std::string folder = name.substr(0, name.rfind('/'));
+    if (folder == "Sprites/shop" || folder.starts_with("Sprites/tip"))
+      continue;  // Drawn by tools/art, and shown above.
+    Bitmap picture = Resources().Require<Sprite>(name)->Pixels();
+    const float shrink = std::min(1.0f, static_cast<float>(kSpriteTile) / std::max(picture.Width(), picture.Height()));
+    if (shrink < 1) {
+      picture = picture.Resized(std::max(1, static_cast<int>(picture.Width() * shrink)),
+                                std::max(1, static_cast<int>(picture.Height() * shrink)));
+    }
+    std::string shot = name.substr(std::string_view("Sprites/").size());
+    std::replace(shot.begin(), shot.end(), '/', ' ');
+    Save("sprites/" + shot, picture);
   }
 }
 

@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(BothFolders, ShippedLevelsTest,
                            return Format("{0}{1}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-// From 4:3 to 21:9, in both orders of play, since a lesson's picture stands over the board only on its own level.
-TEST_F(SnakeTest, NoControlCoversABoard) {
+// From 4:3 to 21:9, in both orders of play, since a lesson's picture stands over the board only on its own level. No
+// level may miss a picture or a sound either.
+TEST_F(SnakeTest, NoControlCoversABoardAndNothingIsMissing) {
   const auto expectClear = [this] {
     std::vector<Node*> controls = HitTest::TappableNodes();
     for (Node* node : Drive::FindNamed("GameAdventurePanel/BtnTip").Parent()->Children()) {
@@ -68,6 +69,7 @@ TEST_F(SnakeTest, NoControlCoversABoard) {
         Do(Format("level {0}", level));
         expectClear();
       }
+      EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
     }
   }
 }
