@@ -199,11 +199,12 @@ TEST_F(Sheets, Screens) {
   Move("R");
   Wait(0.1);
   Shoot("effects/crumbling", BoardArea(2));
-  Play({"......#", "o@P...#", "#######"});
+  // The snake burns for a second, and then the fire throws it backwards.
+  Play({"......", ".....o@P.", "#########"});
   Strike('R');
-  Wait(0.3);
+  Wait(0.5);
   Shoot("effects/pepper", BoardArea(2));
-  Wait(0.3);
+  Wait(0.7);
   Shoot("effects/pepper flight", BoardArea(2));
   Play({"oo@T..B", "#######"});
   Strike('R');
@@ -267,13 +268,26 @@ TEST_F(Sheets, Backgrounds) {
     Wait(1);
     Shoot("backgrounds/" + skin.skinId);
   }
+}
+
+// The narrowest and the widest window that the game fills, each with the map, a level and the win screen.
+TEST_F(Sheets, Shapes) {
+  int newLevel = 40;
   for (const auto& [width, height] : {std::pair{1024, 768}, {1750, 750}}) {
+    const std::string shape = Format("shapes/{0}x{1}", width, height);
     m_Options.width = width;
     m_Options.height = height;
     Launch();
+    Wait(5);
+    Shoot(shape + " map");
     Do("level 40");
     Wait(1);
-    Shoot(Format("backgrounds/level 40 at {0}x{1}", width, height));
+    Shoot(shape + " level 40");
+    Play({"o@E", "###"}, "", ++newLevel);  // Past the last level opened, so that this is a first win.
+    Move("R");
+    TimeUntil([] { return IsOpen(UIID::WinPanel); });
+    Wait(2.6);
+    Shoot(shape + " win");
   }
 }
 
