@@ -38,7 +38,7 @@ const Drawing kEveryObject = {
 
 constexpr int kTilePadding = 12;
 constexpr int kSpriteTile = 200;
-constexpr float kHeadReach = 0.8f;  // Of a cell, from the centre of the head's.
+constexpr float kHeadReach = 1.2f;  // Of a cell, from the centre of the head's: the head is larger than its cell.
 
 class Sheets : public SnakeTest {
  protected:
@@ -186,9 +186,12 @@ TEST_F(Sheets, Screens) {
     Wait(1.5);
     Shoot(Format("screens/{0}", name));
   }
-  Play({"o@.", "###"});
-  Do({"tap GameAdventurePanel/BtnShare", "wait 0.3"});
-  Shoot("screens/37 share");
+  for (const char* kind : {"home", "win"}) {  // The picture that is shared, just before it is taken.
+    Play({"o@.", "###"});
+    UIMgr::S().OpenPanel(UIID::SharePanel, {kind});
+    Wait(0.3);
+    Shoot(Format("screens/37 shared picture {0}", kind));
+  }
   Play({"o@.", "###"});
   Do({"network off", "wait 3"});
   Shoot("screens/36 offline");
