@@ -186,9 +186,9 @@ TEST_F(Sheets, Screens) {
     Wait(1.5);
     Shoot(Format("screens/{0}", name));
   }
-  for (const char* kind : {"home", "win"}) {  // The picture that is shared, just before it is taken.
+  for (const char* kind : {"home", "win", "game", "diy"}) {  // The picture that is shared, just before it is taken.
     Play({"o@.", "###"});
-    UIMgr::S().OpenPanel(UIID::SharePanel, {kind});
+    UIMgr::S().OpenPanel(UIID::SharePanel, {kind, "4711"});  // A designed level's share names it.
     Wait(0.3);
     Shoot(Format("screens/37 shared picture {0}", kind));
   }
