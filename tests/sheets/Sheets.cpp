@@ -161,8 +161,10 @@ TEST_F(Sheets, Screens) {
   Shoot("screens/21 win opening");
   Wait(2);
   Shoot("screens/22 win");
-  Do({"tap WinPanel/BtnSkip", "wait 0.5"});
+  Do({"tap WinPanel/BtnCoin", "wait 0.5"});  // The stand-in's video is watched at once.
   Shoot("effects/flying coins");
+  Do("wait 10");
+  Shoot("screens/24 chapter reward");
   Play({"o@E", "###"}, "", kNewLevel);
   Move("R");
   TimeUntil([] { return IsOpen(UIID::ChallengeWinPanel); });
