@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(BothFolders, ShippedLevelsTest,
                            return Format("{0}{1}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-// The narrowest and the lowest canvas are both the standard one; other shapes only add room.
-TEST_F(SnakeTest, NoControlCoversABoard) {
+// From 4:3 to 21:9, in both orders of play, since a lesson's picture stands over the board only on its own level. No
+// level may miss a picture or a sound either.
+TEST_F(SnakeTest, NoControlCoversABoardAndNothingIsMissing) {
   const auto expectClear = [this] {
     std::vector<Node*> controls = HitTest::TappableNodes();
     for (Node* node : Drive::FindNamed("GameAdventurePanel/BtnTip").Parent()->Children()) {
@@ -53,20 +54,23 @@ TEST_F(SnakeTest, NoControlCoversABoard) {
 
   Drawing largest(12, std::string(18, '#'));
   largest[0].replace(0, 2, "o@");
-  for (const auto& [width, height] : {std::pair{1024, 768}, {1334, 750}, {1680, 720}}) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1334, 750}, {1750, 750}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
     m_Options.width = width;
     m_Options.height = height;
     Launch();
     Play(largest);
     expectClear();
-  }
-
-  m_Options = {};
-  Launch();
-  for (int level = 1; level <= GameData::game1MaxLevelNum; ++level) {
-    SCOPED_TRACE(level);
-    Do(Format("level {0}", level));
-    expectClear();
+    for (const char* language : {"English", "Portuguese"}) {
+      SCOPED_TRACE(language);
+      Launch(Format(R"({{"device": {{"language": "{0}"}}}})", language));
+      for (int level = 1; level <= GameData::game1MaxLevelNum; ++level) {
+        SCOPED_TRACE(level);
+        Do(Format("level {0}", level));
+        expectClear();
+      }
+      EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+    }
   }
 }
 

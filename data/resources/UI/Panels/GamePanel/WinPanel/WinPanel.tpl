@@ -3,8 +3,11 @@ WinPanel : UI/Pieces/ResultPanel
 
   CoinPage
     TransSnake_Win : UI/Pieces/Cheering at=-340,-40
-    NextSkinPriceObj at=-340,216 size=480,96 scale=0
+    // Over the mascot's sprout, with its tail towards the mascot's mouth.
+    NextSkinPriceObj at=-340,252 size=480,96 scale=0
       +Image sprite=Sprites/UI/Bubble raycastTarget=false
+      Tail : UI/Pieces/Icon anchor=bottom at=40,-4
+        +Image sprite=Sprites/UI/BubbleTail
       NextSkinPriceText : UI/Pieces/Text/Body anchor=stretch margin=24,10,24,14
         +Text size=26
     BtnShare : UI/Pieces/Pressable at=-340,-296 size=400,88

@@ -1,0 +1,329 @@
+// sheets: pictures of the whole game, to be looked at side by side, and a test that none of them misses anything. Each
+// screen, effect, skin and background is shot into a PNG of its own below $SHEETS_FOLDER (screens/, skins/, …), and
+// sheets.sh beside it lays them out as contact sheets. A shot during which the game logged an error (a missing picture,
+// say) fails its test and names the shot.
+#include <filesystem>
+#include <iostream>
+
+#include "platform/base/Format.h"
+#include "platform/headless/Headless.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Template.h"
+#include "platform/storage/Files.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/record/PlayerInfoMgr.h"
+#include "screens/skins/SkinMgr.h"
+#include "screens/skins/TDSkinInfoTable.h"
+#include "tests/support/SnakeTest.h"
+#include "tools/drive/Shortcuts.h"
+#include "ui/panels/UIDataTable.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Brindlecote::Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every bend in both senses of travel, and nowhere touching itself; the head faces right.
+const Drawing kShowcase = {
+    "..ooo..", "..o.o..", "ooo.oo@", "o......", "o.ooo..", "o.o.o..", "ooo.ooo", "#######",
+};
+
+// Every object of the board once, each standing where it is at rest.
+const Drawing kEveryObject = {
+    "....................",
+    "o@.A.S.^.*.P.%.B.T.E",
+    "####################",
+};
+
+constexpr int kTilePadding = 12;
+constexpr int kSpriteTile = 200;
+constexpr float kHeadReach = 1.2f;  // Of a cell, from the centre of the head's: the head is larger than its cell.
+
+class Sheets : public SnakeTest {
+ protected:
+  void SetUp() override {
+    SnakeTest::SetUp();
+    const char* folder = std::getenv("SHEETS_FOLDER");
+    m_Folder = folder ? fs::path(folder) : fs::current_path() / "sheets";
+  }
+
+  // Writes what is on screen, or the part of it that `area` covers (in world units), as FOLDER/NAME.png.
+  void Shoot(const std::string& name, std::optional<Rect> area = std::nullopt) {
+    Bitmap shot = Headless::Screenshot();
+    if (area) shot = Cut(shot, ScreenRect(*area));
+    Save(name, shot);
+  }
+
+  void Save(const std::string& name, const Bitmap& picture) {
+    fs::create_directories((m_Folder / name).parent_path());
+    Files::Replace(m_Folder / (name + ".png"), picture.ToPng());
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty()) << name;
+    ClearLog();
+  }
+
+  // The part of the screen's bitmap, top row first, that shows that area of the world.
+  static Rect ScreenRect(const Rect& world) {
+    const Camera& camera = *Camera::Main();
+    const Vec2 low = camera.WorldToScreenPoint(Vec3(world.Min(), 0));
+    const Vec2 high = camera.WorldToScreenPoint(Vec3(world.Max(), 0));
+    const float height = static_cast<float>(Screen::Current().height);
+    return Rect::Between(Vec2(low.x, height - high.y), Vec2(high.x, height - low.y));
+  }
+
+  static Bitmap Cut(const Bitmap& from, const Rect& area) {
+    const int left = std::clamp(static_cast<int>(area.Min().x), 0, from.Width() - 1);
+    const int top = std::clamp(static_cast<int>(area.Min().y), 0, from.Height() - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(area.Max().x)), left + 1, from.Width());
+    const int bottom = std::clamp(static_cast<int>(std::ceil(area.Max().y)), top + 1, from.Height());
+    Bitmap cut(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y) std::copy(from.Row(y) + left, from.Row(y) + right, cut.Row(y - top));
+    return cut;
+  }
+
+  static void Paste(Bitmap& into, const Bitmap& picture, int left, int top) {
+    for (int y = 0; y < picture.Height() && top + y < into.Height(); ++y) {
+      const int width = std::min(picture.Width(), into.Width() - left);
+      std::copy(picture.Row(y), picture.Row(y) + width, into.Row(top + y) + left);
+    }
+  }
+
+  // The world area of the board's cells, with a margin of `cells` all round.
+  static Rect BoardArea(float cells) {
+    Rect area;
+    bool first = true;
+    for (const Vec3Int cell : Level().loadedMapdata().Cells()) {
+      const Rect each =
+          Rect::Between(Level().board().CornerOf(cell).XY(), Level().board().CornerOf(cell + Vec3Int{1, 1}).XY());
+      area = first ? each
+                   : Rect::Between({std::min(area.x, each.x), std::min(area.y, each.y)},
+                                   {std::max(area.Max().x, each.Max().x), std::max(area.Max().y, each.Max().y)});
+      first = false;
+    }
+    const float margin = cells * (Level().board().CornerOf({1, 0, 0}).x - Level().board().CornerOf({}).x);
+    return Rect::Between(area.Min() - Vec2(margin, margin), area.Max() + Vec2(margin, margin));
+  }
+
+  // Around the head, with room for a hat.
+  static Rect HeadArea() {
+    const Board& board = Level().board();
+    const Vec3Int cell = Level().snake()->Head().CellPos();
+    const Vec2 low = board.CornerOf(cell).XY(), high = board.CornerOf(cell + Vec3Int{1, 1}).XY();
+    const Vec2 reach = (high - low) * kHeadReach;
+    return Rect::Between((low + high) / 2 - reach, (low + high) / 2 + reach);
+  }
+
+  static void Open(UIID panel) { UIMgr::S().OpenPanel(panel); }
+
+  fs::path m_Folder;
+};
+
+TEST_F(Sheets, Screens) {
+  Launch();
+  Save("screens/00 window icon", Resources().Require<Sprite>("Sprites/UI/AppIcon")->Pixels());
+  Step(6);
+  Shoot("screens/01 logo");
+  StepUntil([] { return IsOpen(UIID::LoadingPanel); });
+  Wait(0.3);
+  Shoot("screens/02 loading");
+  Wait(5);
+  Shoot("screens/03 chapter 1");
+  Do({"tap LevelPanel/BtnGrid", "wait 1"});
+  Shoot("screens/06 level grid");
+  for (const auto& [chapter, level] : {std::pair{2, 60}, {3, 120}}) {
+    Do(Format("level {0}", level));
+    Open(UIID::LevelPanel);
+    Wait(1.5);
+    Shoot(Format("screens/0{0} chapter {1}", chapter + 2, chapter));
+  }
+  Do({"tap LevelPanel/BtnMap", "wait 1"});
+  Shoot("screens/07 chapter overview");
+
+  Do("level 1");
+  Wait(1);
+  Shoot("screens/10 level 1");
+  Do("level 30");
+  Wait(1);
+  Shoot("screens/11 level 30");
+  Play(kEveryObject);
+  Wait(0.7);
+  Shoot("screens/12 every object");
+  Shoot("screens/13 objects close", BoardArea(0.3f));
+
+  // Past every level opened so far, so that this is a first win.
+  constexpr int kNewLevel = 121;
+  Play({"o@E", "###"}, "", kNewLevel);
+  Move("R");
+  Wait(0.4);
+  Shoot("effects/win burst");
+  TimeUntil([] { return IsOpen(UIID::WinPanel); });
+  Wait(0.6);
+  Shoot("screens/21 win opening");
+  Wait(2);
+  Shoot("screens/22 win");
+  Do({"tap WinPanel/BtnCoin", "wait 0.5"});  // The stand-in's video is watched at once.
+  Shoot("effects/flying coins");
+  Do("wait 10");
+  Shoot("screens/24 chapter reward");
+  Play({"o@E", "###"}, "", kNewLevel);
+  Move("R");
+  TimeUntil([] { return IsOpen(UIID::ChallengeWinPanel); });
+  Wait(2.5);
+  Shoot("screens/23 win again");
+
+  Play({"o@^", "###"});
+  Move("R");
+  Wait(0.25);
+  Shoot("effects/death", BoardArea(2));
+  TimeUntil([] { return IsOpen(UIID::LosePanel); });
+  Wait(2);
+  Shoot("screens/31 lose");
+
+  const std::pair<UIID, const char*> simple[] = {{UIID::RestartPanel, "32 restart"},
+                                                 {UIID::GetGuidePanel, "33 hint for a video"},
+                                                 {UIID::ReviewPanel, "35 review"}};
+  for (const auto& [panel, name] : simple) {
+    Play({"o@.", "###"});
+    Open(panel);
+    Wait(1.5);
+    Shoot(Format("screens/{0}", name));
+  }
+  for (const char* kind : {"home", "win", "game", "diy"}) {  // The picture that is shared, just before it is taken.
+    Play({"o@.", "###"});
+    UIMgr::S().OpenPanel(UIID::SharePanel, {kind, "4711"});  // A designed level's share names it.
+    Wait(0.3);
+    Shoot(Format("screens/37 shared picture {0}", kind));
+  }
+  Play({"o@.", "###"});
+  Do({"network off", "wait 3"});
+  Shoot("screens/36 offline");
+  Do({"network on", "wait 3"});
+
+  // Effects, caught in the middle.
+  Play({"....", "oo@.", "%%%#"});
+  Move("R");
+  Wait(0.1);
+  Shoot("effects/crumbling", BoardArea(2));
+  // The snake burns for a second, and then the fire throws it backwards.
+  Play({"......", ".....o@P.", "#########"});
+  Strike('R');
+  Wait(0.5);
+  Shoot("effects/pepper", BoardArea(2));
+  Wait(0.7);
+  Shoot("effects/pepper flight", BoardArea(2));
+  Play({"oo@T..B", "#######"});
+  Strike('R');
+  Wait(0.2);
+  Shoot("effects/blast", BoardArea(2));
+  Play({"o@....", "######"}, "RRR");
+  Do("tap GameAdventurePanel/BtnTip");
+  Wait(1.2);
+  Shoot("effects/speed", BoardArea(2));
+}
+
+// Screens that only other parts of the game open, as they look on their own. They may want what they were not given:
+// what that leads them to log is told, and no fault.
+TEST_F(Sheets, OtherScreensOpenedBare) {
+  static const std::set<std::string_view> kShotAbove = {
+      "LogoPanel",         "LoadingPanel", "LevelPanel",   "GameAdventurePanel", "WinPanel",
+      "ChallengeWinPanel", "LosePanel",    "RestartPanel", "GetGuidePanel",      "SharePanel",
+      "ReviewPanel",       "OfflinePanel", "TopBasePanel"};
+  Launch();
+  Do("wait 1");
+  for (const auto& [name, value] : NamesOfEnum(UIID{}).Members()) {
+    const UIData* row = UIDataTable::Get(value);
+    const std::string path = row ? row->fullPath() : "";
+    const bool shipped = path.starts_with("Resources/") && Resources().Contains(path.substr(10) + ".tpl");
+    if (!shipped || kShotAbove.contains(name)) continue;
+    Play({"o@.", "###"});
+    Open(static_cast<UIID>(value));
+    Wait(1.5);
+    for (const std::string& line : LoggedErrors()) std::cout << name << ": " << line << '\n';
+    ClearLog();
+    TakeExceptions();
+    Shoot(Format("screens/50 {0}", name));
+  }
+}
+
+TEST_F(Sheets, Skins) {
+  Play(kShowcase);
+  for (const TDSkinInfo& skin : TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(PlayerType::Snake)) {
+    SkinMgr::S().EquipSkinPreview(PlayerType::Snake, SkinType::All, skin.skinId);
+    Wait(0.5);
+    const Rect board = BoardArea(0.2f);
+    const Bitmap idle = Cut(Headless::Screenshot(), ScreenRect(board));
+    std::vector<Bitmap> faces;
+    for (const char* face : {"Apple", "Trap"}) {
+      Level().snake()->Head().SetHeadEmo(face);
+      Wait(0.1);
+      faces.push_back(Cut(Headless::Screenshot(), ScreenRect(HeadArea())));
+    }
+    Level().snake()->Head().SetHeadEmo("Idle");
+    const Bitmap icon = Resources().Require<Sprite>("Sprites/shop/" + skin.skinId)->Pixels();
+
+    const int side = faces[0].Width();
+    Bitmap tile(idle.Width() + side + icon.Width() + 3 * kTilePadding,
+                std::max({idle.Height(), 2 * side + kTilePadding, icon.Height()}), {255, 255, 255, 255});
+    Paste(tile, idle, 0, 0);
+    Paste(tile, faces[0], idle.Width() + kTilePadding, 0);
+    Paste(tile, faces[1], idle.Width() + kTilePadding, side + kTilePadding);
+    Paste(tile, icon, idle.Width() + side + 2 * kTilePadding, 0);
+    Save("skins/" + skin.skinId, tile);
+  }
+}
+
+TEST_F(Sheets, Backgrounds) {
+  Launch();
+  Do("wait 1");
+  for (const TDSkinInfo& skin : TDSkinInfoTable::GetSkinInfoListByTypeAndUnlockTypeCoin(PlayerType::Bg)) {
+    SkinMgr::S().EquipSkinWithUpdateShow(PlayerType::Bg, SkinType::All, skin.skinId);
+    Do("level 24");
+    Wait(1);
+    Shoot("backgrounds/" + skin.skinId);
+  }
+}
+
+// The narrowest and the widest window that the game fills, each with the map, a level and the win screen.
+TEST_F(Sheets, Shapes) {
+  int newLevel = 40;
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1750, 750}}) {
+    const std::string shape = Format("shapes/{0}x{1}", width, height);
+    m_Options.width = width;
+    m_Options.height = height;
+    Launch();
+    Wait(5);
+    Shoot(shape + " map");
+    Do("level 40");
+    Wait(1);
+    Shoot(shape + " level 40");
+    Play({"o@E", "###"}, "", ++newLevel);  // Past the last level opened, so that this is a first win.
+    Move("R");
+    TimeUntil([] { return IsOpen(UIID::WinPanel); });
+    Wait(2.6);
+    Shoot(shape + " win");
+  }
+}
+
+// The drawn pictures one by one, each shrunk to fit its tile, on the sheet's own background so that white shows.
+TEST_F(Sheets, Sprites) {
+  Launch();
+  for (const std::string& name : Resources().Names("Sprites", ".svg")) {
+    const std::string folder = name.substr(0, name.rfind('/'));
+    if (folder == "Sprites/shop" || folder.starts_with("Sprites/tip"))
+      continue;  // Drawn by tools/art, and shown above.
+    Bitmap picture = Resources().Require<Sprite>(name)->Pixels();
+    const float shrink = std::min(1.0f, static_cast<float>(kSpriteTile) / std::max(picture.Width(), picture.Height()));
+    if (shrink < 1) {
+      picture = picture.Resized(std::max(1, static_cast<int>(picture.Width() * shrink)),
+                                std::max(1, static_cast<int>(picture.Height() * shrink)));
+    }
+    std::string shot = name.substr(std::string_view("Sprites/").size());
+    std::replace(shot.begin(), shot.end(), '/', ' ');
+    Save("sprites/" + shot, picture);
+  }
+}
+
+}  // namespace
+}  // namespace Brindlecote::Game
