@@ -7,14 +7,14 @@ namespace Tovane {
 
 TDTableMetaData TDAdConfigTable::GetAdMetaData() {
   if (SDKConfig::S().adsConfig.isRemote) {
-    FetchFromCloud({TableHelper::GetTableFilePath(TDAdConfig::kTableName)}, &OnCloudAnswer);
+    FetchFromCloud({TableHelper::GetTableFilePath(TDAdConfig::kTableName)},
+                   {kNoOwner, [](bool replaced) { replaced ? OnGetCloudTextSuccess() : OnGetCloudError(); }});
   }
   return metaData();
 }
 
-void TDAdConfigTable::OnCloudAnswer(bool replaced) {
-  if (!replaced) return Log::e("No remote adconfig");
-  AdsMgr::S().ReInitAllAdData();
-}
+void TDAdConfigTable::OnGetCloudTextSuccess() { AdsMgr::S().ReInitAllAdData(); }
+
+void TDAdConfigTable::OnGetCloudError() { Log::e("No remote adconfig"); }
 
 }  // namespace Tovane

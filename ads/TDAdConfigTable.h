@@ -27,7 +27,9 @@ class TDAdConfigTable : public KeyedTable<TDAdConfig> {
   static TDTableMetaData GetAdMetaData();
 
  private:
-  static void OnCloudAnswer(bool replaced);
+  // The downloaded rows are in place by then.
+  static void OnGetCloudTextSuccess();
+  static void OnGetCloudError();
 };
 
 }  // namespace Tovane

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ads/AdsMgr.h"
+#include "ads/TDAdConfigTable.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/services/Inbox.h"
@@ -12,6 +13,7 @@
 #include "sdk/SDKConfig.h"
 #include "sdk/analytics/EventParameters.h"
 #include "tests/support/SnakeTest.h"
+#include "tests/support/TestServers.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -274,6 +276,53 @@ TEST_F(AdsTest, TheGateHoldsBackInterstitialsByLevelAndTime) {
   const size_t mark = Mark();
   ads.PlayInterAd("Test", {}, 2);
   EXPECT_THAT(AdSteps(mark), ElementsAre("s_ads_in_remote_cd Test"));
+}
+
+TEST_F(AdsTest, ADownloadedAdTableRebuildsTheGroupsAndEachUnitKeepsItsEcpm) {
+  std::mutex lock;
+  std::string table;  // None while it is empty.
+  const ScriptedServer cloud([&](const HttpServer::Request& request) {
+    const std::lock_guard held(lock);
+    EXPECT_EQ(request.path, "/com.brindlecote.game/config/ad_config.txt");
+    return table.empty() ? HttpServer::Reply{404, ""} : HttpServer::Reply{200, table};
+  });
+  const auto serve = [&](std::string_view rows) {
+    const std::lock_guard held(lock);
+    constexpr char kHead[] =
+        "Slot\tFormat\tPlatform\tGroup\tAndroid unit\tiOS unit\nstring\tint\tint\tint\tstring\tstring\n"
+        "AdInterface\tAdType\tPlatformType\tGroup\tUnitIDAndroid\tUnitIDIos\n";
+    table = rows.empty() ? "" : kHead + std::string(rows);
+  };
+  const auto groups = [] {
+    std::vector<std::string> entries;
+    for (const auto& [group, infos] : AdsMgr::S().dicAdsGroup()) {
+      for (const AdsGroupInfo& info : infos)
+        entries.push_back(Format("{0} {1} {2} {3}", group, info.inter, info.unitId, info.ecpm));
+    }
+    return entries;
+  };
+  const auto download = [&] {
+    TDAdConfigTable::GetAdMetaData();
+    Wait(1);
+  };
+
+  Launch(Format(R"({{"SDKConfig": {{"adsConfig": {{"isRemote": true}}}}, "services": {{"address": "{0}"}}}})",
+                cloud.Address().ToString()));
+  Wait(1);
+  serve("Reward0\t2\t1\t1\tunit-a\t\nInter0\t1\t1\t1\tunit-b\t\nReward1\t2\t2\t2\tunit-a\t\n");
+  download();
+  EXPECT_THAT(groups(), ElementsAre("1 Reward0 unit-a 0", "1 Inter0 unit-b 0", "2 Reward1 unit-a 0"));
+  AdsMgr::S().UpdateGroupData("unit-a", 12.5);
+  EXPECT_THAT(groups(), ElementsAre("1 Reward0 unit-a 12.5", "1 Inter0 unit-b 0", "2 Reward1 unit-a 12.5"));
+
+  serve("Reward0\t2\t1\t1\tunit-a\t\nInter0\t1\t1\t1\tunit-c\t\n");
+  download();
+  EXPECT_THAT(groups(), ElementsAre("1 Reward0 unit-a 12.5", "1 Inter0 unit-c 0"));
+
+  serve("");
+  download();
+  EXPECT_THAT(groups(), ElementsAre("1 Reward0 unit-a 12.5", "1 Inter0 unit-c 0"));
+  EXPECT_TRUE(Logged("No remote adconfig"));
 }
 
 TEST_F(AdsTest, AFailedLoadIsRetriedAfterTwiceTheWaitUpTo64Seconds) {
