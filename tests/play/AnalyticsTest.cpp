@@ -79,5 +79,30 @@ TEST_F(AnalyticsTest, AnInstallTimeThatDoesNotReadIsReportedAndTheStartsStillCou
   EXPECT_THAT(Tracked(), Contains("s_parse_time_error").Times(2));
 }
 
+TEST_F(AnalyticsTest, AFocusIsAHotStart) {
+  Launch();
+  Wait(1);
+  Do({"focus off", "focus on"});
+  EXPECT_THAT(Tracked(), Contains("AppStart hotLa").Times(1));
+}
+
+// The install referrer finds every install organic, and the remote override is the one way to a segment.
+TEST_F(AnalyticsTest, AnInstallMadeNonOrganicRemotelyIsSegmentedOnce) {
+  const auto segments = [] {
+    return Journal::Calls("Firebase", "LogEvent") |
+           std::views::filter([](const Args& call) { return call[0] == "w_user_segment"; });
+  };
+  for (const int launch : {1, 2}) {
+    Launch(R"({"remote": {"organic_set": 2, "Ecpm_bonus": "b"}})");
+    Wait(2);
+    EXPECT_EQ(KeyValueStore::GetString("AppsFlyerAttr"), "non-organic");
+    EXPECT_THAT(Tracked(), Contains("AppsFlyerAttribute_firebase non-organic").Times(launch));
+    EXPECT_THAT(Tracked(), Contains("w_user_segment").Times(1));
+    EXPECT_EQ(std::ranges::distance(segments()), 1);
+  }
+  EXPECT_THAT(segments().front(),
+              ElementsAre("w_user_segment", ValueMap{{"description", "Ecpm_bonus_events"}, {"type", "b"}}));
+}
+
 }  // namespace
 }  // namespace Brindlecote::Game
