@@ -194,6 +194,15 @@ TEST_F(AdsTest, ThePlayersRequestIsCountedOnceInFiveSecondsForEachPlacement) {
   EXPECT_EQ(std::ranges::count(steps, "s_ads_reward_click Test"), 2);
   EXPECT_EQ(std::ranges::count(steps, "s_ads_reward_click Other"), 1);
   EXPECT_EQ(answers, (Answers{.failed = 3, .closed = 3}));
+
+  // From the fifteenth miss in a row on, the player is asked to look at the network.
+  for (int misses = 5; misses <= 16; ++misses) {
+    Wait(3);
+    AskForVideo(answers);
+    Wait(0.5);
+    EXPECT_EQ(Shows("Sorry, the video is not ready yet. Please check your network."), misses >= 15) << misses;
+    EXPECT_EQ(Shows("Sorry, the video is not ready yet. Please try again later."), misses < 15) << misses;
+  }
 }
 
 // With the shipped thresholds every language counts toward "id=32|...": a video of 12.5 is a third of the way.
