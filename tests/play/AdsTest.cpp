@@ -70,6 +70,15 @@ class AdsTest : public SnakeTest {
     return steps;
   }
 
+  static std::vector<Args> CallsSince(size_t mark, std::string_view service, std::string_view call) {
+    std::vector<Args> calls;
+    const ValueList lines = Journal::Read();
+    for (const Value& line : std::span(lines).subspan(mark)) {
+      if (line["service"] == service && line["call"] == call) calls.push_back(line["args"].AsList());
+    }
+    return calls;
+  }
+
   // When the bridge's Java side was asked to do that.
   static std::vector<double> TimesOf(std::string_view call) {
     std::vector<double> times;
@@ -205,21 +214,35 @@ TEST_F(AdsTest, ThePlayersRequestIsCountedOnceInFiveSecondsForEachPlacement) {
   }
 }
 
-// With the shipped thresholds every language counts toward "id=32|...": a video of 12.5 is a third of the way.
+// With the shipped thresholds every language counts toward "id=32|...": a video of 12.5 is a third of the way, and one
+// that reports no revenue counts nothing.
 TEST_F(AdsTest, TheDaysThirdVideoReachesTheFirstRevenueMilestone) {
-  Launch();
-  Wait(1);
-  const auto milestones = [] { return Journal::Calls("AppsFlyer", "SendEvent"); };
-  Answers answers;
-  for (int video = 1; video <= 3; ++video) {
-    EXPECT_THAT(milestones(), IsEmpty()) << video;
-    AskForVideo(answers);
-    Wait(4);
+  for (const auto& [revenue, ecpm] : {std::pair{"0.0125", "12.5"}, {"null", "0"}}) {
+    const size_t mark = Mark();
+    Launch(Format(R"({{"ads": {{"revenue": {0}}}}})", revenue));
+    Wait(1);
+    const auto milestones = [mark] { return CallsSince(mark, "AppsFlyer", "SendEvent"); };
+    Answers answers;
+    for (int video = 1; video <= 3; ++video) {
+      EXPECT_THAT(milestones(), IsEmpty()) << video;
+      AskForVideo(answers);
+      Wait(4);
+    }
+    EXPECT_EQ(answers.paid, 3);
+    const bool isPaid = ecpm != std::string_view("0");
+    EXPECT_THAT(milestones(), SizeIs(isPaid ? 1 : 0)) << revenue;
+    if (isPaid) {
+      EXPECT_THAT(milestones(), ElementsAre(Args{"AdLTV_OneDay_Top50Percent", ValueMap{}}));
+      EXPECT_THAT(CallsSince(mark, "Firebase", "LogEvent"),
+                  testing::Contains(Args{"AdLTV_OneDay_Top50Percent", ValueMap{{"value", 32.0}, {"currency", "USD"}}}));
+    }
+    EXPECT_THAT(
+        CallsSince(mark, "Firebase", "LogEvent"),
+        testing::Contains(Args{
+            "w_ad_fill",
+            ValueMap{{"type", "2"}, {"m_ecpm", ecpm}, {"sdk_name", "8"}, {"m_sdk_name", "8"}, {"m_pid", "local-4"}}}))
+        << revenue;
   }
-  EXPECT_EQ(answers.paid, 3);
-  EXPECT_THAT(milestones(), ElementsAre(Args{"AdLTV_OneDay_Top50Percent", ValueMap{}}));
-  EXPECT_THAT(Journal::Calls("Firebase", "LogEvent"),
-              testing::Contains(Args{"AdLTV_OneDay_Top50Percent", ValueMap{{"value", 32.0}, {"currency", "USD"}}}));
 }
 
 TEST_F(AdsTest, TheJournalFollowsAVideoAndAnInterstitialStepByStep) {
