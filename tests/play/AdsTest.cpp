@@ -112,7 +112,7 @@ TEST_F(AdsTest, OnlyAWatchedVideoPays) {
            Case{"no-fill", {.failed = 1, .closed = 1}},
            Case{"show-fails", {.failed = 1}},
        }) {
-    Launch(Format(R"({{"ads": {{"outcome": "{0}"}}}})", outcome));
+    Launch(Format(R"({{"ads": {{"outcome": "{0}"}}, "remote": {{"c_free_tip": 0}}}})", outcome));
     Wait(1);
     const size_t mark = Mark();
     Answers answers;
@@ -123,6 +123,11 @@ TEST_F(AdsTest, OnlyAWatchedVideoPays) {
     EXPECT_EQ(answers, expected) << outcome;
     EXPECT_EQ(Reported("s_ads_reward_success Test", mark), expected.paid > 0) << outcome;
     EXPECT_FALSE(PtSourceLoader::IsShowingAd()) << outcome;
+
+    // So does a hint's.
+    Play({"o@.", "###"}, "R", 4);
+    Do({"tap GameAdventurePanel/BtnTip", "wait 3", "tap GetGuidePanel/BtnGetAd", "wait 4"});
+    EXPECT_EQ(Level().isShowTishi(), expected.paid > 0) << outcome;
   }
 }
 
