@@ -5,16 +5,19 @@
 namespace Tovane {
 namespace {
 
+// What the calls to the SDK's Java class (Larchkit::kName) share.
+namespace Utils {
+
+// The Java side takes a map of texts.
+ValueMap DictToMap(const ValueMap& dic) { return EventParameters::AsTexts(dic); }
+
+}  // namespace Utils
+
 class LarchkitAndroidClient : public ILarchkitClient {
  public:
   // The other services have adapters of their own, so the SDK is told to leave them alone.
   void Init(const LarchkitConfig& config) override {
-    m_Instance.enableDebugMode(config.isDebugMode)
-        .enableAppsFlyer(false)
-        .enableUmeng(false)
-        .enableFacebook(false)
-        .enableFireBase(false)
-        .init();
+    InitWithPlatforms(config.isDebugMode, false, false, false, false);
   }
 
   void SetWhitelist(const Names& evtNames) override { Larchkit::setWhitelist(Joined(evtNames)); }
@@ -31,7 +34,7 @@ class LarchkitAndroidClient : public ILarchkitClient {
     Larchkit::reportUserADReward(itemId, itemType, description, value);
   }
   void ReportCustomEvent(Text eventName, const ValueMap& eventValues) override {
-    Larchkit::reportCustomEvent(eventName, EventParameters::AsTexts(eventValues));
+    Larchkit::reportCustomEvent(eventName, Utils::DictToMap(eventValues));
   }
   void SetEventProperty(Text key, Text value) override { Larchkit::setEventProperty(key, value); }
   void RemoveEventProperty(Text key) override { Larchkit::removeEventProperty(key); }
@@ -42,6 +45,15 @@ class LarchkitAndroidClient : public ILarchkitClient {
     for (const std::string& name : names) joined += name + ',';
     if (!joined.empty()) joined.pop_back();
     return joined;
+  }
+
+  void InitWithPlatforms(bool debug, bool appsflyer, bool umeng, bool facebook, bool firebase) {
+    m_Instance.enableDebugMode(debug)
+        .enableAppsFlyer(appsflyer)
+        .enableUmeng(umeng)
+        .enableFacebook(facebook)
+        .enableFireBase(firebase)
+        .init();
   }
 
   Larchkit::Instance m_Instance = Larchkit::getInstance();

@@ -1,5 +1,7 @@
 #include <locale>
 
+#include "platform/base/Format.h"
+#include "platform/data/Json.h"
 #include "platform/device/Device.h"
 #include "platform/services/Inbox.h"
 #include "platform/storage/Journal.h"
@@ -77,6 +79,17 @@ TEST_F(AnalyticsTest, AnInstallTimeThatDoesNotReadIsReportedAndTheStartsStillCou
   Launch();
   Wait(16);
   EXPECT_THAT(Tracked(), Contains("s_parse_time_error").Times(2));
+}
+
+TEST_F(AnalyticsTest, ThePublishersSdkStartsInDebugModeAloneAndHearsNoEvent) {
+  Launch(R"({"SDKConfig": {"dataAnalysisConfig": {"larchkitConfig": {"isDebugMode": true}}}})");
+  Wait(20);
+  std::vector<std::string> calls;
+  for (const Value& line : Journal::Read("corvel.embed.Larchkit")) {
+    calls.push_back(Format("{0} {1}", line["call"], WriteJson(line["args"])));
+  }
+  EXPECT_THAT(calls, ElementsAre("getInstance []", "enableDebugMode [true]", "enableAppsFlyer [false]",
+                                 "enableUmeng [false]", "enableFacebook [false]", "enableFireBase [false]", "init []"));
 }
 
 TEST_F(AnalyticsTest, AFocusIsAHotStart) {
