@@ -96,13 +96,16 @@ TEST_F(SettingsTest, TheLanguageChosenInTheListIsSwitchedToWhenItCloses) {
 
   Do({"tap SettingPanel/BtnLan", "wait 1", "tap Lanpanel/LanJapanese", "tap Lanpanel/LanGerman"});
   EXPECT_EQ(I18Mgr::S().language(), SystemLanguage::English);
+  EXPECT_EQ(TextOf("SettingPanel/Title"), "Settings");
   Do({"tap Lanpanel/BtnClose", "wait 1"});
   EXPECT_EQ(I18Mgr::S().language(), SystemLanguage::German);
   EXPECT_EQ(KeyValueStore::GetInt(I18Mgr::LAN_KEY), 15);
+  EXPECT_EQ(TextOf("SettingPanel/Title"), "Einstellungen") << "the open settings speak German at once";
 
   Launch();
-  Do("wait 1");
+  Do({"level 1", "tap GameAdventurePanel/BtnSet", "wait 1"});
   EXPECT_EQ(I18Mgr::S().langugePrefix(), "de");
+  EXPECT_EQ(TextOf("SettingPanel/Title"), "Einstellungen");
 }
 
 TEST_F(SettingsTest, NoRowIsMarkedWhileTheDevicesLanguageIsNoneOfTheGames) {
