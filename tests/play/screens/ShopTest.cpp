@@ -44,12 +44,6 @@ class ShopTest : public SnakeTest {
     }
   }
 
-  // Whether the screen shows that text now, as on a toast.
-  bool Shows(std::string_view text) {
-    const Value shown = Do("texts")["texts"];
-    return std::ranges::any_of(shown.AsList(), [&](const Value& each) { return each["text"] == text; });
-  }
-
   void WaitForReveal() {
     TimeUntil([] { return IsShown("SkinRewardPage"); });
   }
