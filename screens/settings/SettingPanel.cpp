@@ -1,6 +1,5 @@
 #include "screens/settings/SettingPanel.h"
 
-#include "core/log/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Session.h"
 #include "puzzle/board/GameAdventureMgr.h"
@@ -64,7 +63,7 @@ void SettingPanel::OnBtnPrivacyPolicy() { Session::OpenUrl(GameConfig::S().priva
 void SettingPanel::OnBtnBackCB() {
   HideSelfWithAnim();
   GameAdventureMgr* game = GameAdventureMgr::Current();
-  if (!game) return Log::e("The frog pond cannot be left from here yet");
+  if (!game) return GameplayMgr::S().FrogBackToLobby();
   if (PlayMode() == GamePlayMode::Adventure) return game->BackToLobby();
   game->BackToEditorLobby();
 }

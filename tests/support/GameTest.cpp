@@ -50,11 +50,6 @@ std::string GameTest::TextOf(std::string_view name) {
   return Ref<Text>(Drive::FindNamed(name).GetInChildren<Text>())->GetText();
 }
 
-bool GameTest::Shows(std::string_view text) {
-  const Value shown = Do("texts")["texts"];
-  return std::ranges::any_of(shown.AsList(), [&](const Value& each) { return each["text"] == text; });
-}
-
 std::vector<Value> GameTest::Reports(std::string_view event) {
   std::vector<Value> reports;
   for (const Args& args : Journal::Calls("ThinkingData", "Track")) {

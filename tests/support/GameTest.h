@@ -35,9 +35,6 @@ class GameTest : public EngineTest {
   std::string TextOf(std::string_view name);
   bool Shows(std::string_view fragment);  // Whether any text shown now holds it.
 
-  // Whether that text is on the screen now, as on a toast.
-  bool Shows(std::string_view text);
-
   // The parameters of each such analytics event so far.
   static std::vector<Value> Reports(std::string_view event);
 

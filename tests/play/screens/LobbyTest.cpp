@@ -78,17 +78,18 @@ TEST_F(LobbyTest, TheShopIsMarkedWhileAVisitIsWorthIt) {
     EXPECT_EQ(IsRedDotOn(), isMarked) << snakesMissing << " " << backgroundsMissing << " " << coins;
   }
 }
-// Their screens come with the editor and the frog pond; the lobby leaves for them all the same.
 TEST_F(LobbyTest, TheFrogPondAndTheWorkshopAreEnteredFromHere) {
   OpenLobby();
   Player().AddGameAdventureLevelNum(6);
   Do({"tap LobbyPanel/BtnForg", "wait 1"});
   EXPECT_THAT(Panels(), Not(Contains("LobbyPanel")));
+  EXPECT_THAT(Panels(), Contains("FrogLevelPanel"));
   EXPECT_THAT(Reports("c_frog_icon"), ElementsAre(ValueMap{{"item_rank", 7}}));
 
   OpenLobby();
   Do({"tap LobbyPanel/BtnEditor", "wait 1"});
   EXPECT_THAT(Panels(), Not(Contains("LobbyPanel")));
+  EXPECT_THAT(Panels(), Contains("EditorLobbyPanel"));
   EXPECT_THAT(Reports("c_creative_icon"), testing::SizeIs(1));
 }
 

@@ -1,3 +1,4 @@
+#include "frog/GameFrogLevelMgr.h"
 #include "platform/storage/Journal.h"
 #include "platform/storage/KeyValueStore.h"
 #include "puzzle/record/PlayerInfoMgr.h"
@@ -78,6 +79,14 @@ TEST_F(SettingsTest, TheWayOutLeadsBackToTheLevelSelectAndIsNotOfferedAtHome) {
   UIMgr::S().OpenPanel(UIID::LobbyPanel);
   Do({"wait 1", "tap LobbyPanel/BtnSet", "wait 1"});
   EXPECT_THAT(Buttons(), Not(Contains("SettingPanel/BtnBack")));
+}
+
+TEST_F(SettingsTest, TheWayOutOfTheFrogPondLeadsHome) {
+  Launch();
+  Do({"frog 1", "tap FrogGameLevelPanel/BtnSet", "wait 1", "tap SettingPanel/BtnBack", "wait 0.2"});
+  EXPECT_EQ(GameFrogLevelMgr::Current(), nullptr);
+  Do("wait 1.5");
+  EXPECT_THAT(Panels(), ElementsAre("LobbyPanel", "TopBasePanel"));
 }
 
 TEST_F(SettingsTest, ThePrivacyPolicyOpensInTheBrowser) {
