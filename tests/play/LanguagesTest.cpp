@@ -197,7 +197,7 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   Look("restart");
   Do({"tap RestartPanel/Btnbtn_next", "wait 1"});
   for (int restart = 0; restart < 2; ++restart) SendEvent(EventID::OnGame1BtnReplay);
-  Do("wait 0.5");
+  Do("wait 2");  // After the interstitial that a restart brings.
   Look("restart notice");
 
   Play({"o@^", "###"});
