@@ -11,11 +11,13 @@
 #include "platform/text/TextLayout.h"
 #include "puzzle/EventID.h"
 #include "puzzle/Shorthand.h"
+#include "puzzle/record/PlayerInfoMgr.h"
 #include "res/language/I18Mgr.h"
 #include "res/language/TDLanguageTable.h"
 #include "res/tables/TxtReader.h"
 #include "social/sharing/SharePicMgr.h"
-#include "tests/support/SnakeTest.h"
+#include "tests/play/frog/FrogTest.h"
+#include "tools/drive/Shortcuts.h"
 #include "ui/dialogs/FloatMessage.h"
 #include "ui/panels/UIMgr.h"
 
@@ -45,6 +47,26 @@ constexpr Offered kOffered[] = {{"en", SystemLanguage::English},
                                 {"it", SystemLanguage::Italian},
                                 {"ru", SystemLanguage::Russian},
                                 {"de", SystemLanguage::German}};
+
+constexpr int kCoinsToSpend = 5000;
+constexpr int kGuidePages = 4;
+constexpr char kFirstFrogSolution[] = "RRXRRURRX";
+
+// Head at (2, 0), two pieces of body to its left, a floor below, and the exit four cells to the right.
+const std::vector<std::string> kSimpleDesign = {"tap EditorDesignPanel/PaletteSnakeHead",
+                                                "cell 2 0",
+                                                "cell 1 0",
+                                                "cell 0 0",
+                                                "tap EditorDesignPanel/PaletteBaseWall",
+                                                "cell 0 -1",
+                                                "cell 1 -1",
+                                                "cell 2 -1",
+                                                "cell 3 -1",
+                                                "cell 4 -1",
+                                                "cell 5 -1",
+                                                "cell 6 -1",
+                                                "tap EditorDesignPanel/PaletteExit",
+                                                "cell 6 0"};
 
 struct Texts {
   std::vector<std::string> keys;  // In file order, repeats included.
@@ -124,10 +146,10 @@ std::string NameOf(const testing::TestParamInfo<Offered>& info) { return std::st
 INSTANTIATE_TEST_SUITE_P(Offered, LanguageTableTest, testing::ValuesIn(kOffered), NameOf);
 
 // Walks the screens that stand and looks at each as `drive` shows it.
-class LanguageScreensTest : public SnakeTest, public testing::WithParamInterface<Offered> {
+class LanguageScreensTest : public FrogTest, public testing::WithParamInterface<Offered> {
  protected:
   void SetUp() override {
-    SnakeTest::SetUp();
+    FrogTest::SetUp();
     for (const auto& [key, text] : ReadTable("en").byKey) m_Keys.insert(key);
   }
 
@@ -184,7 +206,8 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
     Look(lesson);
   }
   for (const char* toast : {"Recall_tip", "Tips_errorstep", "Shop_equip_skin", "Shop_equip_bg", "share_text_copied",
-                            "share_picture_saved", "share_picture_failed", "Shop_nomoney", "Nointernet_tip"}) {
+                            "share_picture_saved", "share_picture_failed", "Shop_nomoney", "Nointernet_tip",
+                            "DIY_tips_des_snake3", "diy_trigger_des", "Setting_enter"}) {
     LookAtToast(toast);
   }
   FloatMessage::S().ShowMsg(TDLanguageTable::GetFormat("Shop_skinlock", 150));
@@ -192,7 +215,7 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   Look("locked level");
   Do("wait 3");
 
-  Play({"o@.", "###"});
+  SnakeTest::Play({"o@.", "###"});
   Do({"tap GameAdventurePanel/BtnReplay", "wait 1"});
   Look("restart");
   Do({"tap RestartPanel/Btnbtn_next", "wait 1"});
@@ -200,14 +223,14 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   Do("wait 2");  // After the interstitial that a restart brings.
   Look("restart notice");
 
-  Play({"o@^", "###"});
+  SnakeTest::Play({"o@^", "###"});
   Strike('R');
   TimeUntil([] { return IsOpen(UIID::LosePanel); });
   Do("wait 1");
   Look("lost");
 
   for (const int level : {5, 15}) {
-    Play({"o@E", "###"}, "", level);
+    SnakeTest::Play({"o@E", "###"}, "", level);
     Move("R");
     TimeUntil([] { return IsOpen(UIID::WinPanel); });
     Do("wait 2");
@@ -217,13 +240,13 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
     Do("wait 3");
     Look(Format("new look after level {0}", level));
   }
-  Play({"o@E", "###"}, "", 9);
+  SnakeTest::Play({"o@E", "###"}, "", 9);
   Move("R");
   TimeUntil([] { return IsOpen(UIID::ChallengeWinPanel); });
   Do("wait 2");
   Look("won again");
 
-  Play({"o@.", "###"});
+  SnakeTest::Play({"o@.", "###"});
   UIMgr::S().OpenPanel(UIID::GetGuidePanel);
   Do("wait 1");
   Look("hint offer");
@@ -244,10 +267,31 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   Do("wait 1");
   Look("review");
 
-  Play({"o@.", "###"});
+  SnakeTest::Play({"o@.", "###"});
   Do({"network off", "wait 1"});
   Look("offline");
   Do({"network on", "wait 1"});
+
+  // The shop with coins to spend, the settings and their language list, and the lobby.
+  SnakeTest::Play({"o@.", "###"});
+  Player().AddCoinNum(kCoinsToSpend, true);
+  Do({"tap GameAdventurePanel/BtnShop", "wait 1"});
+  Look("shop");
+  for (const char* tab : {"TabBg", "TabSpecial", "TabSkin"}) {
+    Do({Format("tap ShopPanel/{0}", tab), "wait 0.5"});
+    Look(Format("shop {0}", tab));
+  }
+  Do({"tap ShopPanel/BtnUnlock", "wait 2.2"});
+  Look("drawn skin");
+  Do({"tap ShopPanel/BtnSkinRewardGet", "wait 0.5", "tap ShopPanel/BtnBack", "wait 1"});
+  Do({"tap GameAdventurePanel/BtnSet", "wait 1"});
+  Look("settings");
+  Do({"tap SettingPanel/BtnLan", "wait 1"});
+  Look("languages");
+  Do({"tap Lanpanel/BtnClose", "wait 1", "tap SettingPanel/BtnClose", "wait 1"});
+  UIMgr::S().OpenPanel(UIID::LobbyPanel);
+  Do("wait 1");
+  Look("lobby");
 
   KeyValueStore::SetInt("MapRewardLevelId", 50);  // As a win of the chapter's last level leaves it.
   KeyValueStore::SetInt("MapReward50", 1);
@@ -255,6 +299,62 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   Do("wait 8");
   Look("chapter reward");
 
+  EXPECT_THAT(m_Faults, IsEmpty());
+}
+
+TEST_P(LanguageScreensTest, ShowTheFrogPondAndTheWorkshopWholeAndInTheirOwnLetters) {
+  Launch();
+  Drive::LeaveEverything();
+  UIMgr::S().OpenPanel(UIID::FrogLevelPanel);
+  Do("wait 1");
+  Look("frog levels");
+  Do({"tap FrogLevelPanel/BtnRight", "wait 1", "tap FrogLevelPanel/Level13", "wait 0.3"});
+  Look("frog level locked");
+  Do({"wait 3", "tap FrogLevelPanel/BtnLeft", "wait 1", "tap FrogLevelPanel/Level1", "wait 0.3"});
+  Look("frog loading");
+  TimeUntil([] { return IsOpen(UIID::FrogGameLevelPanel); });
+  Do("wait 1");
+  Look("frog level");
+  Follow(kFirstFrogSolution);
+  TimeUntil([] { return IsOpen(UIID::FrogWinPanel); });
+  Do("wait 1");
+  Look("frog won");
+
+  Drive::LeaveEverything();
+  UIMgr::S().ClosePanelAsUIID(UIID::LevelPanel);
+  UIMgr::S().OpenPanel(UIID::EditorLobbyPanel);
+  Do("wait 1");
+  Look("workshop");
+  for (const char* tab : {"Btntabnew", "BtntabDif", "Btntabown", "Btntabhot"}) {
+    Do({Format("tap EditorLobbyPanel/{0}", tab), "wait 1"});
+    Look(Format("workshop {0}", tab));
+  }
+  Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5"});
+  Look("workshop intro");
+  Do({"tap SelfMadePanel/Btnbtn_next", "wait 0.5"});
+  Look("how to build");
+  for (int page = 2; page <= kGuidePages; ++page) {
+    Do({"tap EditorGuidePanel/BtnRight", "wait 0.5"});
+    Look(Format("how to build, page {0}", page));
+  }
+  Do({"tap EditorGuidePanel/BtnClose", "wait 0.5"});
+  Look("design");
+  Do({"tap EditorDesignPanel/BtnTest", "wait 0.5"});
+  Look("design not ready");
+  Do({"tap EditorTipPanel/BtnNext", "wait 0.5"});
+  for (const std::string& command : kSimpleDesign) Do(command);
+  Do({"tap EditorDesignPanel/BtnTest", "wait 1"});
+  for (int step = 0; step < 4; ++step) Do({"key d", "wait 0.8"});
+  Do("wait 1");
+  Look("design solved");
+  Do({"tap EditorTestSuccessPanel/Inputtxt_name", "type Ann", "tap EditorTestSuccessPanel/BtnUpload", "wait 1"});
+  Look("design published");
+  for (const UIID panel : {UIID::CoinTipPanel, UIID::CoinRewardPanel}) {
+    UIMgr::S().OpenTopPanel(panel);
+    Do("wait 1");
+    Look(Format("workshop coins {0}", static_cast<int>(panel)));
+    UIMgr::S().ClosePanelAsUIID(panel);
+  }
   EXPECT_THAT(m_Faults, IsEmpty());
 }
 
