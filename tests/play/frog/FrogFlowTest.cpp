@@ -65,6 +65,7 @@ TEST_F(FrogTest, FromTheLobbyThroughAWinAndItsCoinsToTheNextLevelAndBack) {
   EXPECT_EQ(TextOf("FrogGameLevelPanel/TxtLevel"), "Level 2");
   EXPECT_EQ(Pond().loadedMapdata().levelTipsData.tips.size(), 9u);
   EXPECT_EQ(StateOf(), PlayerState::Idle);
+  EXPECT_FLOAT_EQ(Pond().newMap().LocalScale().x, 10.0f / 11) << "11 cells wide, into the 10 of the safe area";
 
   Do("tap FrogGameLevelPanel/BtnBack");
   TimeUntil([] { return IsOpen(UIID::LobbyPanel) && UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen(); });
