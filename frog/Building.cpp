@@ -106,7 +106,7 @@ bool GameFrogLevelMgr::LoadLevel() {
   LoadMapObjects();
   LoadTips();
   LoadFrog();
-  FitMap(kStandardWidth);
+  FitMap(m_FitWidth);
   return true;
 }
 
@@ -172,7 +172,8 @@ void GameFrogLevelMgr::FitMap(int standardWidth) {
 }
 
 void GameFrogLevelMgr::OnSafeAreaJudge(int, const Args& args) {
-  if (!m_LoadedMapdata->Cells().empty()) FitMap(ArgAt(args, 0).As<int>());
+  m_FitWidth = ArgAt(args, 0).As<int>();
+  if (!m_LoadedMapdata->Cells().empty()) FitMap(m_FitWidth);
 }
 
 FrogAnswers GameFrogLevelMgr::CheckObjByCellPos(Vec3Int cell) const {

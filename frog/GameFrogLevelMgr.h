@@ -131,6 +131,10 @@ class GameFrogLevelMgr : public GamePlayModule {
   Ref<Node> m_HoldTipObj;
   Ref<FrogCtl> m_Frog;
 
+  // The controls' safe area, in whole cells, once they have told it. A next level fits into it too, so that it does not
+  // reach under the controls.
+  int m_FitWidth = kStandardWidth;
+
   int m_CurLength = 1;
   bool m_IsHold = false;
   int m_CurLevelNeedKillNum = 1;

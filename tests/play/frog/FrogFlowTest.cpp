@@ -16,7 +16,6 @@ using testing::HasSubstr;
 
 constexpr char kFirstSolution[] = "RRXRRURRX";  // Of the first frog level.
 
-// The way the lobby enters the frog mode.
 void OpenLevelSelect() {
   Drive::LeaveEverything();
   UIMgr::S().OpenPanel(UIID::FrogLevelPanel);
@@ -30,10 +29,14 @@ bool IsActive(const std::string& path) {
   return node && node->ActiveSelf();
 }
 
-TEST_F(FrogTest, FromTheLevelSelectThroughAWinAndItsCoinsToTheNextLevel) {
+TEST_F(FrogTest, FromTheLobbyThroughAWinAndItsCoinsToTheNextLevelAndBack) {
   Launch(R"({"ads": {"outcome": "skipped"}})");
-  OpenLevelSelect();
+  Drive::LeaveEverything();
+  UIMgr::S().OpenPanel(UIID::LobbyPanel);
   Wait(1);
+  Do("tap LobbyPanel/BtnForg");
+  Wait(1);
+  EXPECT_FALSE(IsOpen(UIID::LobbyPanel) && UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen());
   EXPECT_EQ(TextOf("FrogLevelPanel/TxtNum"), "1/2");
   Do("tap FrogLevelPanel/Level1");
   TimeUntil([] { return IsOpen(UIID::FrogGameLevelPanel); });
@@ -62,6 +65,19 @@ TEST_F(FrogTest, FromTheLevelSelectThroughAWinAndItsCoinsToTheNextLevel) {
   EXPECT_EQ(TextOf("FrogGameLevelPanel/TxtLevel"), "Level 2");
   EXPECT_EQ(Pond().loadedMapdata().levelTipsData.tips.size(), 9u);
   EXPECT_EQ(StateOf(), PlayerState::Idle);
+  EXPECT_FLOAT_EQ(Pond().newMap().LocalScale().x, 10.0f / 11) << "11 cells wide, into the 10 of the safe area";
+
+  Do("tap FrogGameLevelPanel/BtnBack");
+  TimeUntil([] { return IsOpen(UIID::LobbyPanel) && UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen(); });
+  EXPECT_EQ(GameFrogLevelMgr::Current(), nullptr);
+  EXPECT_FALSE(IsOpen(UIID::FrogGameLevelPanel));
+}
+
+TEST_F(FrogTest, TheSettingsLeaveThePondForTheLobby) {
+  Play({"@#F"});
+  Do({"tap FrogGameLevelPanel/BtnSet", "wait 1", "tap SettingPanel/BtnBack"});
+  TimeUntil([] { return IsOpen(UIID::LobbyPanel) && UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen(); });
+  EXPECT_EQ(GameFrogLevelMgr::Current(), nullptr);
 }
 
 TEST_F(FrogTest, TheLevelSelectShowsPassedNextAndLockedLevels) {

@@ -14,5 +14,13 @@ TEST(ShippedPondsTest, PassTheCheck) {
   EXPECT_THAT(review.problems, IsEmpty());
 }
 
+TEST(ShippedPondsTest, EveryLessonHasItsHintPicture) {
+  for (const Entry& level : ReadLevels("data/levels")) {
+    const std::string lesson = level.Field("lesson");
+    EXPECT_TRUE(lesson.empty() || std::filesystem::exists("data/resources/Sprites/tip/Frog/" + lesson + ".svg"))
+        << level.place;
+  }
+}
+
 }  // namespace
 }  // namespace Brindlecote::Levels::Frog

@@ -7,7 +7,7 @@ FrogGameLevelPanel : UI/Pieces/ControlPanel
   BtnLeft : UI/Pieces/Pad/Left
   BtnRight : UI/Pieces/Pad/Right
   BtnAtk anchor=bottom-right at=-178,432 size=148,148
-    +Image sprite=Sprites/UI/RoundRed
+    +Image sprite=Sprites/UI/RoundYellow
     +Button
     Icon : UI/Pieces/Icon anchor=0.18,0.2,0.82,0.84
       +Image sprite=Sprites/Icons/Tongue
