@@ -12,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServers.h"
 #include "tools/drive/NodeNames.h"
+#include "tools/drive/Shortcuts.h"
 #include "ui/game/UIID.h"
 #include "ui/panels/UIMgr.h"
 
@@ -60,12 +61,17 @@ class EditorTest : public GameTest {
     Launch(WriteJson(all));
   }
 
-  // The workshop, from the screen that the game begins on.
+  // The workshop, from the lobby as the frog pond and the workshop leave it.
   void OpenWorkshop() {
-    Do("wait 3");
-    UIMgr::S().ClosePanelAsUIID(UIID::LevelPanel);
-    UIMgr::S().OpenPanel(UIID::EditorLobbyPanel);
-    Do("wait 1");
+    Drive::LeaveEverything();
+    UIMgr::S().OpenPanel(UIID::LobbyPanel);
+    Do({"wait 1", "tap LobbyPanel/BtnEditor", "wait 1"});
+  }
+
+  // The way a player goes: from the first screen to the board, to the workshop, back to the lobby and in again.
+  void WalkToWorkshop() {
+    Do({"wait 3", "tap LevelPanel/BtnClose", "wait 1", "tap GameAdventurePanel/BtnEditor", "wait 1.5",
+        "tap EditorLobbyPanel/BtnBack", "wait 1", "tap LobbyPanel/BtnEditor", "wait 1"});
   }
 
   // From the lobby to an empty design grid, past the first-time screens.
@@ -176,7 +182,7 @@ class SharedServiceTest : public EditorTest {
 
 TEST_F(SharedServiceTest, APublishedLevelIsFoundPlayedAndDeletedOnlyByItsAuthor) {
   LaunchAs("ann", Settings());
-  OpenWorkshop();
+  WalkToWorkshop();
   DesignAndPublish("  Ann  ");
   const int levelId = PublishedLevel();
   EXPECT_EQ(Player().userName, "Ann");
@@ -344,7 +350,7 @@ TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
                     address.ToString(), kPublicKey, kPrivateKey));
     OpenWorkshop();
     Do("wait 16");
-    EXPECT_THAT(Panels(), ElementsAre("GameAdventurePanel", "EditorLobbyPanel")) << kind;
+    EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel")) << kind;
     EXPECT_THAT(Rows(), IsEmpty()) << kind;
     Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
 
@@ -537,7 +543,7 @@ TEST_F(EditorTest, ShortOfCoinsAVideoPaysForTheDesign) {
   Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5"});
   EXPECT_THAT(Panels(), Contains("CoinTipPanel"));
   Do({"tap CoinTipPanel/BtnClose", "wait 1"});
-  EXPECT_THAT(Panels(), ElementsAre("GameAdventurePanel", "EditorLobbyPanel"));
+  EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel"));
 
   Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5", "tap CoinTipPanel/Btnbtn_next", "wait 4.5"});
   EXPECT_THAT(Panels(), Contains("EditorDesignPanel"));
