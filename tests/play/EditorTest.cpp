@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/services/levels/LevelService.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Journal.h"
 #include "platform/widgets/RecyclingScrollView.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
@@ -222,12 +223,17 @@ TEST_F(SharedServiceTest, APublishedLevelIsFoundPlayedAndDeletedOnlyByItsAuthor)
 }
 
 TEST_F(EditorTest, WithNoSettingsTheBuiltInServiceTakesTheLevel) {
-  LaunchAs("ann");
+  LaunchAs("ann", R"({"remote": {"Ecpm_bonus": "b"}})");
   OpenWorkshop();
   EXPECT_THAT(Rows(), SizeIs(4));  // Of the dozen it starts with, those in sight.
   DesignAndPublish("Ann");
   const int levelId = PublishedLevel();
   EXPECT_GT(levelId, 12);
+  Do({"tap EditorTestSuccessPanel/BtnShare", "wait 1.1"});
+  const std::vector<Args> shared = Journal::Calls("com.lumo.share.AndroidShare", "sharePicture");
+  ASSERT_THAT(shared, SizeIs(1));
+  EXPECT_THAT(shared[0][0].ToString(), testing::HasSubstr("I made a level"));
+  Do("wait 5");
   Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1", "tap EditorLobbyPanel/Btntabnew", "wait 1"});
   EXPECT_EQ(Rows().front(), levelId);
   EXPECT_TRUE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
