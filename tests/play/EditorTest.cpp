@@ -155,6 +155,49 @@ class EditorTest : public GameTest {
     return Drive::FindNamed("EditorLobbyPanel/" + row + "/GridRoot").ChildCount();
   }
 
+  // Ann designs, solves and publishes a level; Bob finds it, sees it, plays its hint to a win and counts in its
+  // figures; only Ann can delete it. `launch` starts the game as that player.
+  void TheRoadOfOneLevel(const std::function<void(const std::string& device)>& launch) {
+    launch("ann");
+    WalkToWorkshop();
+    DesignAndPublish("  Ann  ");
+    const int levelId = PublishedLevel();
+    EXPECT_EQ(Player().userName, "Ann");
+    Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1"});
+    EXPECT_THAT(Panels(), Contains("EditorLobbyPanel"));
+
+    launch("bob");
+    OpenWorkshop();
+    Search(levelId);
+    EXPECT_THAT(Rows(), ElementsAre(levelId));
+    EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextAuth"), "Ann");
+    EXPECT_EQ(PreviewItems(), 11);
+    EXPECT_FALSE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
+
+    Do({"tap EditorLobbyPanel/Row1", "tap EditorLobbyPanel/Row1/BtnCoinIn", "wait 1"});
+    EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
+    Do({"tap LevelPanel/BtnClose", "wait 0.5", "tap GameAdventurePanel/BtnTip", "wait 8"});
+    EXPECT_THAT(Panels(), Contains("WinPanel"));
+
+    // Bob cannot delete it, though he asks the service himself.
+    LevelEditorHTTPMgr::S().DelOwnLevel(levelId);
+    Do("wait 1");
+    UIMgr::S().ClosePanelAsUIID(UIID::WinPanel);
+    OpenWorkshop();
+    Search(levelId);
+    EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "1");
+    EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextSuccess"), "1");
+
+    launch("ann");
+    OpenWorkshop();
+    Do({"tap EditorLobbyPanel/Btntabown", "wait 1"});
+    EXPECT_THAT(Rows(), ElementsAre(levelId));
+    Do({"tap EditorLobbyPanel/Row1/BtnDel", "wait 1"});
+    EXPECT_THAT(Rows(), IsEmpty());
+    Search(levelId);
+    EXPECT_THAT(Rows(), IsEmpty());
+  }
+
   std::vector<std::string> Panels() {
     const Value state = State();
     std::vector<std::string> names;
@@ -182,44 +225,15 @@ class SharedServiceTest : public EditorTest {
 };
 
 TEST_F(SharedServiceTest, APublishedLevelIsFoundPlayedAndDeletedOnlyByItsAuthor) {
-  LaunchAs("ann", Settings());
-  WalkToWorkshop();
-  DesignAndPublish("  Ann  ");
-  const int levelId = PublishedLevel();
-  EXPECT_EQ(Player().userName, "Ann");
-  Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1"});
-  EXPECT_THAT(Panels(), Contains("EditorLobbyPanel"));
+  TheRoadOfOneLevel([this](const std::string& device) { LaunchAs(device, Settings()); });
+}
 
-  LaunchAs("bob", Settings());
-  OpenWorkshop();
-  Search(levelId);
-  EXPECT_THAT(Rows(), ElementsAre(levelId));
-  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextAuth"), "Ann");
-  EXPECT_EQ(PreviewItems(), 11);
-  EXPECT_FALSE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
-
-  Do({"tap EditorLobbyPanel/Row1", "tap EditorLobbyPanel/Row1/BtnCoinIn", "wait 1"});
-  EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
-  Do({"tap LevelPanel/BtnClose", "wait 0.5", "tap GameAdventurePanel/BtnTip", "wait 8"});
-  EXPECT_THAT(Panels(), Contains("WinPanel"));
-
-  // Bob cannot delete it, though he asks the service himself.
-  LevelEditorHTTPMgr::S().DelOwnLevel(levelId);
-  Do("wait 1");
-  UIMgr::S().ClosePanelAsUIID(UIID::WinPanel);
-  OpenWorkshop();
-  Search(levelId);
-  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "1");
-  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextSuccess"), "1");
-
-  LaunchAs("ann", Settings());
-  OpenWorkshop();
-  Do({"tap EditorLobbyPanel/Btntabown", "wait 1"});
-  EXPECT_THAT(Rows(), ElementsAre(levelId));
-  Do({"tap EditorLobbyPanel/Row1/BtnDel", "wait 1"});
-  EXPECT_THAT(Rows(), IsEmpty());
-  Search(levelId);
-  EXPECT_THAT(Rows(), IsEmpty());
+// Two players of one computer share its folder, and so the game's own service.
+TEST_F(EditorTest, TheBuiltInServiceServesThePlayersOfOneComputer) {
+  TheRoadOfOneLevel([this](const std::string& device) {
+    m_Options.dataFolder = Scratch() / "home";
+    Launch(Format(R"({{"device": {{"id": "{0}"}}}})", device));
+  });
 }
 
 TEST_F(EditorTest, WithNoSettingsTheBuiltInServiceTakesTheLevel) {
