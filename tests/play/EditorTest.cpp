@@ -6,12 +6,14 @@
 #include "platform/render/Screen.h"
 #include "platform/services/levels/LevelService.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Journal.h"
 #include "platform/widgets/RecyclingScrollView.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServers.h"
 #include "tools/drive/NodeNames.h"
+#include "tools/drive/Shortcuts.h"
 #include "ui/game/UIID.h"
 #include "ui/panels/UIMgr.h"
 
@@ -24,6 +26,9 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+namespace fs = std::filesystem;
 
 constexpr char kPublicKey[] = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 constexpr char kPrivateKey[] = "6fa459ea-ee8a-3ca4-894e-db77e160355e";
@@ -57,12 +62,17 @@ class EditorTest : public GameTest {
     Launch(WriteJson(all));
   }
 
-  // The workshop, from the screen that the game begins on.
+  // The workshop, from the lobby as the frog pond and the workshop leave it.
   void OpenWorkshop() {
-    Do("wait 3");
-    UIMgr::S().ClosePanelAsUIID(UIID::LevelPanel);
-    UIMgr::S().OpenPanel(UIID::EditorLobbyPanel);
-    Do("wait 1");
+    Drive::LeaveEverything();
+    UIMgr::S().OpenPanel(UIID::LobbyPanel);
+    Do({"wait 1", "tap LobbyPanel/BtnEditor", "wait 1"});
+  }
+
+  // The way a player goes: from the first screen to the board, to the workshop, back to the lobby and in again.
+  void WalkToWorkshop() {
+    Do({"wait 3", "tap LevelPanel/BtnClose", "wait 1", "tap GameAdventurePanel/BtnEditor", "wait 1.5",
+        "tap EditorLobbyPanel/BtnBack", "wait 1", "tap LobbyPanel/BtnEditor", "wait 1"});
   }
 
   // From the lobby to an empty design grid, past the first-time screens.
@@ -85,9 +95,13 @@ class EditorTest : public GameTest {
   }
   int PublishedLevel() { return std::stoi(TextOf("EditorTestSuccessPanel/TextSuccessLevelID")); }
 
-  void Search(int levelId) {
-    Do({"tap EditorLobbyPanel/InputSearch", Format("type {0}", levelId), "tap EditorLobbyPanel/BtnSearch", "wait 1"});
+  void Search(const std::string& text) {
+    Do("tap EditorLobbyPanel/InputSearch");
+    for (int i = 0; i < 12; ++i) Do("key backspace");
+    if (!text.empty()) Do("type " + text);
+    Do({"tap EditorLobbyPanel/BtnSearch", "wait 1"});
   }
+  void Search(int levelId) { Search(std::to_string(levelId)); }
 
   // Chooses that kind on the palette, or the eraser for "Eraser", and touches the cells.
   void Touch(const std::string& kind, std::initializer_list<std::pair<int, int>> cells) {
@@ -141,6 +155,49 @@ class EditorTest : public GameTest {
     return Drive::FindNamed("EditorLobbyPanel/" + row + "/GridRoot").ChildCount();
   }
 
+  // Ann designs, solves and publishes a level; Bob finds it, sees it, plays its hint to a win and counts in its
+  // figures; only Ann can delete it. `launch` starts the game as that player.
+  void TheRoadOfOneLevel(const std::function<void(const std::string& device)>& launch) {
+    launch("ann");
+    WalkToWorkshop();
+    DesignAndPublish("  Ann  ");
+    const int levelId = PublishedLevel();
+    EXPECT_EQ(Player().userName, "Ann");
+    Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1"});
+    EXPECT_THAT(Panels(), Contains("EditorLobbyPanel"));
+
+    launch("bob");
+    OpenWorkshop();
+    Search(levelId);
+    EXPECT_THAT(Rows(), ElementsAre(levelId));
+    EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextAuth"), "Ann");
+    EXPECT_EQ(PreviewItems(), 11);
+    EXPECT_FALSE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
+
+    Do({"tap EditorLobbyPanel/Row1", "tap EditorLobbyPanel/Row1/BtnCoinIn", "wait 1"});
+    EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
+    Do({"tap LevelPanel/BtnClose", "wait 0.5", "tap GameAdventurePanel/BtnTip", "wait 8"});
+    EXPECT_THAT(Panels(), Contains("WinPanel"));
+
+    // Bob cannot delete it, though he asks the service himself.
+    LevelEditorHTTPMgr::S().DelOwnLevel(levelId);
+    Do("wait 1");
+    UIMgr::S().ClosePanelAsUIID(UIID::WinPanel);
+    OpenWorkshop();
+    Search(levelId);
+    EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "1");
+    EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextSuccess"), "1");
+
+    launch("ann");
+    OpenWorkshop();
+    Do({"tap EditorLobbyPanel/Btntabown", "wait 1"});
+    EXPECT_THAT(Rows(), ElementsAre(levelId));
+    Do({"tap EditorLobbyPanel/Row1/BtnDel", "wait 1"});
+    EXPECT_THAT(Rows(), IsEmpty());
+    Search(levelId);
+    EXPECT_THAT(Rows(), IsEmpty());
+  }
+
   std::vector<std::string> Panels() {
     const Value state = State();
     std::vector<std::string> names;
@@ -168,53 +225,29 @@ class SharedServiceTest : public EditorTest {
 };
 
 TEST_F(SharedServiceTest, APublishedLevelIsFoundPlayedAndDeletedOnlyByItsAuthor) {
-  LaunchAs("ann", Settings());
-  OpenWorkshop();
-  DesignAndPublish("  Ann  ");
-  const int levelId = PublishedLevel();
-  EXPECT_EQ(Player().userName, "Ann");
-  Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1"});
-  EXPECT_THAT(Panels(), Contains("EditorLobbyPanel"));
+  TheRoadOfOneLevel([this](const std::string& device) { LaunchAs(device, Settings()); });
+}
 
-  LaunchAs("bob", Settings());
-  OpenWorkshop();
-  Search(levelId);
-  EXPECT_THAT(Rows(), ElementsAre(levelId));
-  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextAuth"), "Ann");
-  EXPECT_EQ(PreviewItems(), 11);
-  EXPECT_FALSE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
-
-  Do({"tap EditorLobbyPanel/Row1", "tap EditorLobbyPanel/Row1/BtnCoinIn", "wait 1"});
-  EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
-  Do({"tap LevelPanel/BtnClose", "wait 0.5", "tap GameAdventurePanel/BtnTip", "wait 8"});
-  EXPECT_THAT(Panels(), Contains("WinPanel"));
-
-  // Bob cannot delete it, though he asks the service himself.
-  LevelEditorHTTPMgr::S().DelOwnLevel(levelId);
-  Do("wait 1");
-  UIMgr::S().ClosePanelAsUIID(UIID::WinPanel);
-  OpenWorkshop();
-  Search(levelId);
-  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "1");
-  EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextSuccess"), "1");
-
-  LaunchAs("ann", Settings());
-  OpenWorkshop();
-  Do({"tap EditorLobbyPanel/Btntabown", "wait 1"});
-  EXPECT_THAT(Rows(), ElementsAre(levelId));
-  Do({"tap EditorLobbyPanel/Row1/BtnDel", "wait 1"});
-  EXPECT_THAT(Rows(), IsEmpty());
-  Search(levelId);
-  EXPECT_THAT(Rows(), IsEmpty());
+// Two players of one computer share its folder, and so the game's own service.
+TEST_F(EditorTest, TheBuiltInServiceServesThePlayersOfOneComputer) {
+  TheRoadOfOneLevel([this](const std::string& device) {
+    m_Options.dataFolder = Scratch() / "home";
+    Launch(Format(R"({{"device": {{"id": "{0}"}}}})", device));
+  });
 }
 
 TEST_F(EditorTest, WithNoSettingsTheBuiltInServiceTakesTheLevel) {
-  LaunchAs("ann");
+  LaunchAs("ann", R"({"remote": {"Ecpm_bonus": "b"}})");
   OpenWorkshop();
   EXPECT_THAT(Rows(), SizeIs(4));  // Of the dozen it starts with, those in sight.
   DesignAndPublish("Ann");
   const int levelId = PublishedLevel();
   EXPECT_GT(levelId, 12);
+  Do({"tap EditorTestSuccessPanel/BtnShare", "wait 1.1"});
+  const std::vector<Args> shared = Journal::Calls("com.lumo.share.AndroidShare", "sharePicture");
+  ASSERT_THAT(shared, SizeIs(1));
+  EXPECT_THAT(shared[0][0].ToString(), testing::HasSubstr("I made a level"));
+  Do("wait 5");
   Do({"tap EditorTestSuccessPanel/BtnNext", "wait 1", "tap EditorLobbyPanel/Btntabnew", "wait 1"});
   EXPECT_EQ(Rows().front(), levelId);
   EXPECT_TRUE(IsShown("EditorLobbyPanel/Row1/BtnDel"));
@@ -337,7 +370,7 @@ TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
                     address.ToString(), kPublicKey, kPrivateKey));
     OpenWorkshop();
     Do("wait 16");
-    EXPECT_THAT(Panels(), ElementsAre("GameAdventurePanel", "EditorLobbyPanel")) << kind;
+    EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel")) << kind;
     EXPECT_THAT(Rows(), IsEmpty()) << kind;
     Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
 
@@ -354,7 +387,7 @@ TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
 // A service that lists ten levels a page, and one that a search finds.
 class ScriptedServiceTest : public EditorTest {
  protected:
-  static constexpr int kFoundLevel = 42;
+  static constexpr int kFoundLevel = 42, kBrokenLevel = 66;
 
   ScriptedServiceTest() : m_Server([this](const HttpServer::Request& request) { return Answer(request); }) {}
 
@@ -362,7 +395,7 @@ class ScriptedServiceTest : public EditorTest {
     const std::string level = R"({"tileMapData":{"tileMapLayerDatas":[{"x":0,"y":-1},{"x":1,"y":-1}]},)"
                               R"("mapObjectData":{"tileMapObjectDatas":[{"tileMapObjectType":5,"x":1,"y":0},)"
                               R"({"tileMapObjectType":6,"x":0,"y":0},{"tileMapObjectType":4,"x":3,"y":0}]}})";
-    if (request.method == "GET") return {200, level};
+    if (request.method == "GET") return {200, request.path == Format("/lv/{0}", kBrokenLevel) ? R"({"x": 1})" : level};
     const Value body = ParseJson(request.body);
     const auto entry = [&](int id, bool withFile = true) {
       return ValueMap{{"level_id", id},
@@ -371,9 +404,12 @@ class ScriptedServiceTest : public EditorTest {
                       {"challenge_times", 3},
                       {"success_times", 1}};
     };
+    if (request.path.ends_with("/level/create")) return {200, R"({"code": 7, "msg": "refused"})"};
+    if (request.path.ends_with("/level/delete")) return {204, ""};
     if (request.path.ends_with("/level/info")) {
       const int id = body["level_id"].As<int>();
-      return {200, WriteJson(id == kFoundLevel ? ValueMap{{"code", 0}, {"data", entry(id)}} : ValueMap{{"code", 404}})};
+      const bool known = id == kFoundLevel || id == kBrokenLevel || id == m_RecordNamedLevel;
+      return {200, WriteJson(known ? ValueMap{{"code", 0}, {"data", entry(id)}} : ValueMap{{"code", 404}})};
     }
     const int page = body["page"].Or(0);
     ValueList levels;
@@ -400,6 +436,8 @@ class ScriptedServiceTest : public EditorTest {
 
   void ScrollToBottom() { Do({"wheel 900 400 -40", "wait 1"}); }
 
+  // The level whose id is the name of the player record's file.
+  const int m_RecordNamedLevel = std::stoi(fs::path(PlayerInfoMgr::GetDataFilePathByType(typeid(GameData))).filename());
   ScriptedServer m_Server;
 };
 
@@ -420,11 +458,7 @@ TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
 
 TEST_F(ScriptedServiceTest, ASearchShowsOneLevelUntilATabIsChosen) {
   Open();
-  for (const char* text : {"", "7", " 42 "}) {
-    Do({"tap EditorLobbyPanel/InputSearch", "key backspace", "key backspace", "key backspace", "key backspace"});
-    if (*text) Do(std::string("type ") + text);
-    Do({"tap EditorLobbyPanel/BtnSearch", "wait 1"});
-  }
+  for (const char* text : {"", "7", " 42 "}) Search(text);
   EXPECT_THAT(Asked(), ElementsAre("hot_level/list 1", "level/info 7", "level/info 42"));
   EXPECT_THAT(Rows(), ElementsAre(kFoundLevel));
   EXPECT_EQ(TextOf("EditorLobbyPanel/Row1/TextChallange"), "3");
@@ -434,6 +468,149 @@ TEST_F(ScriptedServiceTest, ASearchShowsOneLevelUntilATabIsChosen) {
   ScrollToBottom();
   Do({"tap EditorLobbyPanel/Btntabhot", "wait 1"});
   EXPECT_EQ(Rows().front(), 101);
+}
+
+TEST_F(ScriptedServiceTest, OnlyASoundLevelIsCachedAndAnUnreadableCacheIsFetchedAgain) {
+  Open();
+  const auto downloads = [&] {
+    return std::ranges::count(m_Server.Requests(), std::string("GET"), &HttpServer::Request::method);
+  };
+  Search(kBrokenLevel);
+  EXPECT_EQ(PreviewItems(), 0);
+  EXPECT_FALSE(Files::Exists(EditorLevelItem::CachePath(kBrokenLevel)));
+  Do({"tap EditorLobbyPanel/Row1", "wait 0.2"});
+  EXPECT_FALSE(IsShown("EditorLobbyPanel/Row1/EnterTrans"));
+  EXPECT_TRUE(Logged("not a level"));
+
+  Search(kFoundLevel);
+  EXPECT_EQ(PreviewItems(), 5);
+  const std::string cache = EditorLevelItem::CachePath(kFoundLevel);
+  ASSERT_TRUE(Files::Exists(cache));
+  const auto before = downloads();
+  Search(kFoundLevel);
+  EXPECT_EQ(downloads(), before);  // From the cache.
+  Files::Replace(cache, "{\"tileMapData\": 7");
+  Search(kFoundLevel);
+  EXPECT_EQ(downloads(), before + 1);
+  EXPECT_EQ(PreviewItems(), 5);
+  EXPECT_TRUE(ReadLevel(Files::Read(cache).value(), cache));
+
+  // Not even a level of that id overwrites the player record.
+  EXPECT_EQ(EditorLevelItem::CachePath(m_RecordNamedLevel), "");
+  PlayerInfoMgr::Save(true);
+  const std::string record = Files::Read(PlayerInfoMgr::GetDataFilePathByType(typeid(GameData))).value();
+  Search(m_RecordNamedLevel);
+  EXPECT_EQ(PreviewItems(), 5);
+  EXPECT_EQ(Files::Read(PlayerInfoMgr::GetDataFilePathByType(typeid(GameData))), record);
+
+  // A selected level plays for its price, which is nothing here.
+  Do({"tap EditorLobbyPanel/Row1", "tap EditorLobbyPanel/Row1/BtnCoinIn", "wait 1"});
+  EXPECT_EQ(GameplayMgr::S().editorChallangeLevelId, m_RecordNamedLevel);
+}
+
+TEST_F(EditorTest, TheIntroAndTheHowToPagesComeByThemselvesOnce) {
+  LaunchAs("ann");
+  OpenWorkshop();
+  Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5", "tap SelfMadePanel/Btnbtn_next", "wait 0.5"});
+  EXPECT_THAT(Panels(), Contains("EditorGuidePanel"));
+  EXPECT_FALSE(IsShown("EditorGuidePanel/BtnLeft"));
+  for (int page = 2; page <= 4; ++page) Do({"tap EditorGuidePanel/BtnRight", "wait 1"});
+  EXPECT_TRUE(IsShown("EditorGuidePanel/BtnLeft"));
+  EXPECT_FALSE(IsShown("EditorGuidePanel/BtnRight"));
+  EXPECT_TRUE(IsShown("EditorGuidePanel/Guide4/Page"));
+  EXPECT_FALSE(IsShown("EditorGuidePanel/Guide1/Page"));
+  Do({"tap EditorGuidePanel/BtnClose", "tap EditorDesignPanel/BtnBack", "wait 0.5", "tap EditorLobbyPanel/BtnMake",
+      "wait 0.5"});
+  EXPECT_THAT(Panels(), Not(Contains("SelfMadePanel")));
+  EXPECT_THAT(Panels(), Not(Contains("EditorGuidePanel")));
+
+  // The how-to button opens the pages at any time.
+  Do({"tap EditorDesignPanel/BtnGuide", "wait 0.5"});
+  EXPECT_THAT(Panels(), Contains("EditorGuidePanel"));
+}
+
+TEST_F(EditorTest, NinetySecondsOfDesignEarnACoinBox) {
+  LaunchAs("ann", R"({"GameConfig": {"isCheating": true}})");
+  OpenWorkshop();
+  StartDesign();
+  Do("wait 60");
+  Do({"tap EditorDesignPanel/BtnBack", "wait 0.5", "tap EditorLobbyPanel/BtnMake", "wait 31"});
+  EXPECT_FALSE(IsShown("EditorDesignPanel/BtnCoinBox"));  // Going back started the count again.
+  Do("wait 58.5");
+  EXPECT_FALSE(IsShown("EditorDesignPanel/BtnCoinBox"));
+  Do("wait 0.6");
+  EXPECT_TRUE(IsShown("EditorDesignPanel/BtnCoinBox"));
+  Do({"tap EditorDesignPanel/BtnCoinBox", "wait 1.1"});  // Not pressable yet.
+  Do({"tap EditorDesignPanel/BtnCoinBox", "wait 0.9"});
+  EXPECT_THAT(Panels(), Not(Contains("CoinRewardPanel")));
+  Do("wait 0.2");
+  EXPECT_THAT(Panels(), Contains("CoinRewardPanel"));
+  Do({"tap CoinRewardPanel/BtnAd", "wait 3"});
+  EXPECT_EQ(Player().coinNum, 500);
+  EXPECT_EQ(TextOf("TopBasePanel/TxtCoin"), "500");
+  EXPECT_THAT(Panels(), Not(Contains("CoinRewardPanel")));
+
+  Do("wait 91");
+  Do({"tap EditorDesignPanel/BtnCoinBox", "wait 1.2", "tap CoinRewardPanel/BtnGet", "wait 3"});
+  EXPECT_EQ(Player().coinNum, 600);
+}
+
+TEST_F(EditorTest, ShortOfCoinsAVideoPaysForTheDesign) {
+  LaunchAs("ann", R"({"remote": {"c_diy_coin": "50"}, "ads": {"outcome": "watched"}})");
+  OpenWorkshop();
+  EXPECT_EQ(TextOf("EditorLobbyPanel/BtnMake/TxtDiyCoin"), "50");
+  EXPECT_FALSE(IsShown("EditorLobbyPanel/BtnMake/FreeIn"));
+  Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5"});
+  EXPECT_THAT(Panels(), Contains("CoinTipPanel"));
+  Do({"tap CoinTipPanel/BtnClose", "wait 1"});
+  EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel"));
+
+  Do({"tap EditorLobbyPanel/BtnMake", "wait 0.5", "tap CoinTipPanel/Btnbtn_next", "wait 4.5"});
+  EXPECT_THAT(Panels(), Contains("EditorDesignPanel"));
+  EXPECT_EQ(Player().coinNum, 0);
+
+  Player().AddCoinNum(70, true);
+  Do({"tap SelfMadePanel/Btnbtn_next", "wait 0.5", "tap EditorGuidePanel/BtnClose", "tap EditorDesignPanel/BtnBack",
+      "wait 0.5", "tap EditorLobbyPanel/BtnMake", "wait 0.5"});
+  EXPECT_THAT(Panels(), Contains("EditorDesignPanel"));
+  EXPECT_EQ(Player().coinNum, 20);
+}
+
+TEST_F(ScriptedServiceTest, EveryRequestCarriesTheCommonFieldsAndTheAccessParameter) {
+  Open();
+  int failures = 0;
+  LevelEditorHTTPMgr::S().CreateLevel("http://x/y", "Ann", {kNoOwner, [](int) { FAIL(); }},
+                                      {kNoOwner, [&] { ++failures; }});
+  LevelEditorHTTPMgr::S().UpChallangeLevelInfo(kFoundLevel, 1);
+  LevelEditorHTTPMgr::S().DelOwnLevel(kFoundLevel);
+  Do("wait 0.5");
+  EXPECT_EQ(failures, 1);
+  EXPECT_THAT(TakeToasts(), ElementsAre("204 >>> "));
+
+  const std::vector<HttpServer::Request> requests = m_Server.Requests();
+  std::vector<std::string> hosts;
+  for (const HttpServer::Request& request : requests) {
+    if (request.method != "POST") continue;
+    hosts.push_back(request.Header("host") + request.path);
+    EXPECT_EQ(request.query, (std::map<std::string, std::string>{{"KeWb938Pu", "1"}})) << request.path;
+    EXPECT_EQ(request.Header("content-type"), "application/json");
+    const Value body = ParseJson(request.body);
+    EXPECT_EQ(body["account_name"], "ann");
+    EXPECT_EQ(body["machine_id"], "ann");
+    EXPECT_EQ(body["token"], "");
+    EXPECT_EQ(body["cli_version"], body["app_ver"]);
+    EXPECT_EQ(body["language"], "en");
+    EXPECT_EQ(body["uid"].Or<std::string>("ann"), "ann");
+  }
+  EXPECT_THAT(hosts,
+              UnorderedElementsAre("levels.localhost/api/v1/hot_level/list", "levels.localhost/api/v1/level/create",
+                                   "levels.localhost:8099/tracking/v1/level/incr_challenge",
+                                   "levels.localhost/api/v1/level/delete"));
+  const auto tracking =
+      std::ranges::find_if(requests, [](const auto& request) { return request.path.starts_with("/tracking"); });
+  const Value report = ParseJson(tracking->body);
+  EXPECT_EQ(report["level_id"], kFoundLevel);
+  EXPECT_EQ(report["is_success"], 1);
 }
 
 }  // namespace

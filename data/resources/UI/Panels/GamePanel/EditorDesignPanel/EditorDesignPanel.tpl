@@ -26,7 +26,8 @@ EditorDesignPanel : UI/Pieces/Panel
       +Image sprite=Sprites/Icons/Play
     Label
       +AutoTranslation key=Editor_test
-  BtnCoinBox : UI/Pieces/Pressable anchor=top at=-80,-70 size=120,120 active=false
+  BtnCoinBox : UI/Pieces/Pressable anchor=top-left at=404,-64 size=112,112 active=false
+    Rays : UI/Pieces/Rays size=220,220
     Box : UI/Pieces/Icon anchor=stretch
       +Image sprite=Sprites/UI/CoinBox
       +Animator animations=Animations/CoinBox

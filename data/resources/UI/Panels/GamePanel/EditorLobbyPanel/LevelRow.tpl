@@ -32,18 +32,18 @@ Row size=880,156
   EnterTrans anchor=stretch active=false
     Ring anchor=stretch margin=-6
       +Image sprite=Sprites/UI/Selection raycastTarget=false
-    BtnCoinIn : UI/Pieces/IconLabelButton anchor=right at=-260,-30 size=240,72
+    BtnCoinIn : UI/Pieces/IconLabelButton anchor=bottom-right at=-160,46 size=280,72
       Icon
         +Image sprite=Sprites/Icons/Play
-      Label margin=80,8,24,20
+      Label margin=72,8,104,20
         +AutoTranslation key=Editor_play
-      CoinIn anchor=top-right at=-20,6 size=96,40
+      CoinIn anchor=right at=-56,6 size=96,44
         +Image sprite=Sprites/UI/Plate
         Coin : UI/Pieces/Icon anchor=left at=4,0 size=40,40
           +Image sprite=Sprites/UI/Coin
         TextCoin : UI/Pieces/Text/Light anchor=stretch margin=36,2,8,2
           +Text size=24 color=#ffdc5e
-      FreeIn anchor=top-right at=-20,6 size=96,40
+      FreeIn anchor=right at=-56,6 size=96,44
         +Image sprite=Sprites/UI/Plate
         Label : UI/Pieces/Text/Light anchor=stretch margin=8,2,8,2
           +Text size=22
