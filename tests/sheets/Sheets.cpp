@@ -117,6 +117,23 @@ class Sheets : public SnakeTest {
 
   static void Open(UIID panel) { UIMgr::S().OpenPanel(panel); }
 
+  // Plays the drawing, makes the move (or none), and lays frames of the board at those times side by side.
+  void Film(const std::string& name, const Drawing& drawing, std::optional<char> move, std::vector<double> times) {
+    Play(drawing);
+    const Rect area = BoardArea(1.5f);
+    if (move) Strike(*move);
+    std::vector<Bitmap> frames;
+    double now = 0;
+    for (const double time : times) {
+      Wait(time - std::exchange(now, time));
+      frames.push_back(Cut(Headless::Screenshot(), ScreenRect(area)));
+    }
+    Bitmap strip(static_cast<int>(frames.size()) * (frames[0].Width() + kTilePadding), frames[0].Height(),
+                 {255, 255, 255, 255});
+    for (size_t i = 0; i < frames.size(); ++i) Paste(strip, frames[i], i * (frames[0].Width() + kTilePadding), 0);
+    Save("motion/" + name, strip);
+  }
+
   fs::path m_Folder;
 };
 
@@ -245,6 +262,21 @@ TEST_F(Sheets, OtherScreensOpenedBare) {
     TakeExceptions();
     Shoot(Format("screens/50 {0}", name));
   }
+}
+
+// What moves, frame by frame; each strip ends once the motion is over, so that what stays behind shows.
+TEST_F(Sheets, Motion) {
+  Film("01 step", {"o@..", "####"}, 'R', {0.02, 0.05, 0.08, 0.12, 0.3});
+  Film("02 eat", {"o@A.", "####"}, 'R', {0.02, 0.05, 0.08, 0.12, 0.3});
+  Film("03 push", {"o@S..", "#####"}, 'R', {0.02, 0.05, 0.08, 0.12, 0.3});
+  Film("04 fall", {"o@...", "#....", ".....", "#####"}, 'R', {0.1, 0.2, 0.3, 0.45, 0.8});
+  Film("05 crumble", {"....", "oo@.", "%%%#"}, 'R', {0.05, 0.15, 0.3, 0.5, 1.2});
+  Film("06 blast", {"oo@T..B", "#######"}, 'R', {0.05, 0.12, 0.2, 0.35, 1.2});
+  Film("07 pepper", {"......", ".....o@P.", "#########"}, 'R', {0.5, 1.05, 1.2, 1.4, 3});
+  Film("08 trap", {"o@^", "###"}, 'R', {0.1, 0.3, 0.6, 0.9, 2});
+  Film("09 gear", {"o@*", "###"}, 'R', {0.1, 0.3, 0.6, 0.9, 2});
+  Film("10 exit", {"o@E", "###"}, 'R', {0.1, 0.3, 0.6, 1, 1.6});
+  Film("11 idle", {"o@.*.E", "######"}, std::nullopt, {0.1, 0.2, 0.3, 0.4, 0.5});
 }
 
 TEST_F(Sheets, Skins) {
