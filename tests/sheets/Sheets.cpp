@@ -52,6 +52,12 @@ class Sheets : public SnakeTest {
 
   // Writes what is on screen, or the part of it that `area` covers (in world units), as FOLDER/NAME.png.
   void Shoot(const std::string& name, std::optional<Rect> area = std::nullopt) {
+    const Value shown = Do("texts");
+    for (const Value& text : shown["texts"].AsList()) {
+      const std::string what = Format("{0}: {1} \"{2}\"", name, text["name"], text["text"]);
+      EXPECT_FALSE(text["overflows"].As<bool>()) << what;
+      EXPECT_EQ(text["missingGlyphs"], 0) << what;
+    }
     Bitmap shot = Headless::Screenshot();
     if (area) shot = Cut(shot, ScreenRect(*area));
     Save(name, shot);
