@@ -6,7 +6,7 @@ build=$1 folder=$2
 cd "$(dirname "$0")/../.."  # The game reads its data from the root.
 rm -rf "$folder/shots"
 mkdir -p "$folder/shots"
-SHEETS_FOLDER=$folder/shots "$build/sheets" --gtest_brief=1 >&2 || status=$?
+SHEETS_FOLDER=$folder/shots "$build/sheets" --gtest_brief=1 --gtest_also_run_disabled_tests >&2 || status=$?
 
 font=$(fc-match -f '%{file}' 'Quicksand:bold' 2>/dev/null || true)
 sheet() {  # NAME COLUMNS TILE_SIZE
