@@ -152,6 +152,10 @@ TEST_F(Sheets, Screens) {
   Wait(0.3);
   Shoot("screens/02 loading");
   Wait(5);
+  if (!IsOpen(UIID::LevelPanel)) {  // The first screen may be another one.
+    Open(UIID::LevelPanel);
+    Wait(1.5);
+  }
   Shoot("screens/03 chapter 1");
   Do({"tap LevelPanel/BtnGrid", "wait 1"});
   Shoot("screens/06 level grid");
