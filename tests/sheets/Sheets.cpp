@@ -2,6 +2,7 @@
 // screen, effect, skin and background is shot into a PNG of its own below $SHEETS_FOLDER (screens/, skins/, …), and
 // sheets.sh beside it lays them out as contact sheets. A shot during which the game logged an error (a missing picture,
 // say) fails its test and names the shot.
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
@@ -10,14 +11,10 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
-#include "puzzle/flow/GameplayMgr.h"
-#include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/TDSkinInfoTable.h"
 #include "tests/support/SnakeTest.h"
-#include "tools/drive/Shortcuts.h"
 #include "ui/panels/UIDataTable.h"
 #include "ui/panels/UIMgr.h"
 
@@ -96,29 +93,26 @@ class Sheets : public SnakeTest {
     }
   }
 
+  static Rect CellArea(Vec3Int cell) {
+    return Rect::Between(Level().board().CornerOf(cell).XY(), Level().board().CornerOf(cell + Vec3Int{1, 1}).XY());
+  }
+
   // The world area of the board's cells, with a margin of `cells` all round.
   static Rect BoardArea(float cells) {
-    Rect area;
-    bool first = true;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
     for (const Vec3Int cell : Level().loadedMapdata().Cells()) {
-      const Rect each =
-          Rect::Between(Level().board().CornerOf(cell).XY(), Level().board().CornerOf(cell + Vec3Int{1, 1}).XY());
-      area = first ? each
-                   : Rect::Between({std::min(area.x, each.x), std::min(area.y, each.y)},
-                                   {std::max(area.Max().x, each.Max().x), std::max(area.Max().y, each.Max().y)});
-      first = false;
+      const Rect each = CellArea(cell);
+      low = {std::min(low.x, each.x), std::min(low.y, each.y)};
+      high = {std::max(high.x, each.Max().x), std::max(high.y, each.Max().y)};
     }
-    const float margin = cells * (Level().board().CornerOf({1, 0, 0}).x - Level().board().CornerOf({}).x);
-    return Rect::Between(area.Min() - Vec2(margin, margin), area.Max() + Vec2(margin, margin));
+    const Vec2 margin = CellArea({}).Size() * cells;
+    return Rect::Between(low - margin, high + margin);
   }
 
   // Around the head, with room for a hat.
   static Rect HeadArea() {
-    const Board& board = Level().board();
-    const Vec3Int cell = Level().snake()->Head().CellPos();
-    const Vec2 low = board.CornerOf(cell).XY(), high = board.CornerOf(cell + Vec3Int{1, 1}).XY();
-    const Vec2 reach = (high - low) * kHeadReach;
-    return Rect::Between((low + high) / 2 - reach, (low + high) / 2 + reach);
+    const Rect cell = CellArea(Level().snake()->Head().CellPos());
+    return Rect::Around(cell.Center(), cell.Size() * (2 * kHeadReach));
   }
 
   static void Open(UIID panel) { UIMgr::S().OpenPanel(panel); }
