@@ -2,6 +2,7 @@
 // screen, effect, skin and background is shot into a PNG of its own below $SHEETS_FOLDER (screens/, skins/, …), and
 // sheets.sh beside it lays them out as contact sheets. A shot during which the game logged an error (a missing picture,
 // say) fails its test and names the shot.
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
@@ -10,14 +11,10 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
-#include "puzzle/flow/GameplayMgr.h"
-#include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/TDSkinInfoTable.h"
 #include "tests/support/SnakeTest.h"
-#include "tools/drive/Shortcuts.h"
 #include "ui/panels/UIDataTable.h"
 #include "ui/panels/UIMgr.h"
 
@@ -52,6 +49,12 @@ class Sheets : public SnakeTest {
 
   // Writes what is on screen, or the part of it that `area` covers (in world units), as FOLDER/NAME.png.
   void Shoot(const std::string& name, std::optional<Rect> area = std::nullopt) {
+    const Value shown = Do("texts");
+    for (const Value& text : shown["texts"].AsList()) {
+      const std::string what = Format("{0}: {1} \"{2}\"", name, text["name"], text["text"]);
+      EXPECT_FALSE(text["overflows"].As<bool>()) << what;
+      EXPECT_EQ(text["missingGlyphs"], 0) << what;
+    }
     Bitmap shot = Headless::Screenshot();
     if (area) shot = Cut(shot, ScreenRect(*area));
     Save(name, shot);
@@ -90,32 +93,46 @@ class Sheets : public SnakeTest {
     }
   }
 
+  static Rect CellArea(Vec3Int cell) {
+    return Rect::Between(Level().board().CornerOf(cell).XY(), Level().board().CornerOf(cell + Vec3Int{1, 1}).XY());
+  }
+
   // The world area of the board's cells, with a margin of `cells` all round.
   static Rect BoardArea(float cells) {
-    Rect area;
-    bool first = true;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
     for (const Vec3Int cell : Level().loadedMapdata().Cells()) {
-      const Rect each =
-          Rect::Between(Level().board().CornerOf(cell).XY(), Level().board().CornerOf(cell + Vec3Int{1, 1}).XY());
-      area = first ? each
-                   : Rect::Between({std::min(area.x, each.x), std::min(area.y, each.y)},
-                                   {std::max(area.Max().x, each.Max().x), std::max(area.Max().y, each.Max().y)});
-      first = false;
+      const Rect each = CellArea(cell);
+      low = {std::min(low.x, each.x), std::min(low.y, each.y)};
+      high = {std::max(high.x, each.Max().x), std::max(high.y, each.Max().y)};
     }
-    const float margin = cells * (Level().board().CornerOf({1, 0, 0}).x - Level().board().CornerOf({}).x);
-    return Rect::Between(area.Min() - Vec2(margin, margin), area.Max() + Vec2(margin, margin));
+    const Vec2 margin = CellArea({}).Size() * cells;
+    return Rect::Between(low - margin, high + margin);
   }
 
   // Around the head, with room for a hat.
   static Rect HeadArea() {
-    const Board& board = Level().board();
-    const Vec3Int cell = Level().snake()->Head().CellPos();
-    const Vec2 low = board.CornerOf(cell).XY(), high = board.CornerOf(cell + Vec3Int{1, 1}).XY();
-    const Vec2 reach = (high - low) * kHeadReach;
-    return Rect::Between((low + high) / 2 - reach, (low + high) / 2 + reach);
+    const Rect cell = CellArea(Level().snake()->Head().CellPos());
+    return Rect::Around(cell.Center(), cell.Size() * (2 * kHeadReach));
   }
 
   static void Open(UIID panel) { UIMgr::S().OpenPanel(panel); }
+
+  // Plays the drawing, makes the move (or none), and lays frames of the board at those times side by side.
+  void Film(const std::string& name, const Drawing& drawing, std::optional<char> move, std::vector<double> times) {
+    Play(drawing);
+    const Rect area = BoardArea(1.5f);
+    if (move) Strike(*move);
+    std::vector<Bitmap> frames;
+    double now = 0;
+    for (const double time : times) {
+      Wait(time - std::exchange(now, time));
+      frames.push_back(Cut(Headless::Screenshot(), ScreenRect(area)));
+    }
+    Bitmap strip(static_cast<int>(frames.size()) * (frames[0].Width() + kTilePadding), frames[0].Height(),
+                 {255, 255, 255, 255});
+    for (size_t i = 0; i < frames.size(); ++i) Paste(strip, frames[i], i * (frames[0].Width() + kTilePadding), 0);
+    Save("motion/" + name, strip);
+  }
 
   fs::path m_Folder;
 };
@@ -129,6 +146,10 @@ TEST_F(Sheets, Screens) {
   Wait(0.3);
   Shoot("screens/02 loading");
   Wait(5);
+  if (!IsOpen(UIID::LevelPanel)) {  // The first screen may be another one.
+    Open(UIID::LevelPanel);
+    Wait(1.5);
+  }
   Shoot("screens/03 chapter 1");
   Do({"tap LevelPanel/BtnGrid", "wait 1"});
   Shoot("screens/06 level grid");
@@ -224,8 +245,8 @@ TEST_F(Sheets, Screens) {
 }
 
 // Screens that only other parts of the game open, as they look on their own. They may want what they were not given:
-// what that leads them to log is told, and no fault.
-TEST_F(Sheets, OtherScreensOpenedBare) {
+// what that leads them to log is told, and no fault. Only the sheets run it, since such a screen may not survive it.
+TEST_F(Sheets, DISABLED_OtherScreensOpenedBare) {
   static const std::set<std::string_view> kShotAbove = {
       "LogoPanel",         "LoadingPanel", "LevelPanel",   "GameAdventurePanel", "WinPanel",
       "ChallengeWinPanel", "LosePanel",    "RestartPanel", "GetGuidePanel",      "SharePanel",
@@ -245,6 +266,21 @@ TEST_F(Sheets, OtherScreensOpenedBare) {
     TakeExceptions();
     Shoot(Format("screens/50 {0}", name));
   }
+}
+
+// What moves, frame by frame; each strip ends once the motion is over, so that what stays behind shows.
+TEST_F(Sheets, Motion) {
+  Film("01 step", {"o@..", "####"}, 'R', {0.02, 0.05, 0.08, 0.12, 0.3});
+  Film("02 eat", {"o@A.", "####"}, 'R', {0.02, 0.05, 0.08, 0.12, 0.3});
+  Film("03 push", {"o@S..", "#####"}, 'R', {0.02, 0.05, 0.08, 0.12, 0.3});
+  Film("04 fall", {"o@...", "#....", ".....", "#####"}, 'R', {0.1, 0.2, 0.3, 0.45, 0.8});
+  Film("05 crumble", {"....", "oo@.", "%%%#"}, 'R', {0.05, 0.15, 0.3, 0.5, 1.2});
+  Film("06 blast", {"oo@T..B", "#######"}, 'R', {0.05, 0.12, 0.2, 0.35, 1.2});
+  Film("07 pepper", {"......", ".....o@P.", "#########"}, 'R', {0.5, 1.05, 1.2, 1.4, 3});
+  Film("08 trap", {"o@^", "###"}, 'R', {0.1, 0.3, 0.6, 0.9, 2});
+  Film("09 gear", {"o@*", "###"}, 'R', {0.1, 0.3, 0.6, 0.9, 2});
+  Film("10 exit", {"o@E", "###"}, 'R', {0.1, 0.3, 0.6, 1, 1.6});
+  Film("11 idle", {"o@.*.E", "######"}, std::nullopt, {0.1, 0.2, 0.3, 0.4, 0.5});
 }
 
 TEST_F(Sheets, Skins) {

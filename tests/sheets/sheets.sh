@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # sheets.sh BUILD FOLDER: shoots every screen, effect, skin and background with BUILD/sheets, and lays the shots out
-# as contact sheets in FOLDER: screens.png, effects.png, skins.png, backgrounds.png, shapes.png and sprites.png.
+# as contact sheets in FOLDER: screens.png, effects.png, motion.png, skins.png, backgrounds.png, shapes.png and sprites.png.
 set -euo pipefail
 build=$1 folder=$2
 cd "$(dirname "$0")/../.."  # The game reads its data from the root.
 rm -rf "$folder/shots"
 mkdir -p "$folder/shots"
-SHEETS_FOLDER=$folder/shots "$build/sheets" --gtest_brief=1 >&2 || status=$?
+SHEETS_FOLDER=$folder/shots "$build/sheets" --gtest_brief=1 --gtest_also_run_disabled_tests >&2 || status=$?
 
 font=$(fc-match -f '%{file}' 'Quicksand:bold' 2>/dev/null || true)
 sheet() {  # NAME COLUMNS TILE_SIZE
@@ -20,6 +20,7 @@ sheet screens 4 667x375
 sheet effects 3 500x375
 sheet skins 4 629x388
 sheet backgrounds 3 667x375
+sheet motion 1 +0+0
 sheet shapes 3 700x525
 sheet sprites 12 200x200
 exit "${status:-0}"

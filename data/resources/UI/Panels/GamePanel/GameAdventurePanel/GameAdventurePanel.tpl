@@ -29,7 +29,7 @@ GameAdventurePanel : UI/Pieces/ControlPanel
       +Image sprite=Sprites/Icons/Share
     ObjShareCoin : UI/Pieces/Icon anchor=top-right at=-8,-8 size=34,34
       +Image sprite=Sprites/UI/Coin
-  GuideHandDiy : UI/Pieces/Icon anchor=top-left at=122,-414 size=88,88 active=false
+  GuideHandDiy : UI/Pieces/Icon anchor=top-left at=136,-376 size=88,88 rotation=45 active=false
     +Image sprite=Sprites/UI/Hand
     +Animator animations=Animations/Idle play=bob speed=1.5
 

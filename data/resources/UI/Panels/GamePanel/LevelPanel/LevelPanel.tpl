@@ -56,11 +56,36 @@ LevelPanel : UI/Pieces/Panel
 
   MapMini anchor=stretch active=false
     Sky anchor=stretch
-      +Image color=#7fcdf6 bottomColor=#d9f3ff
+      +Image color=#7fcdf6
+    // A quiet orchard round the cards, so that the overview is a place rather than an empty sky.
+    Ground anchor=bottom-left pivot=bottom-left size=4000,300
+      +Image color=#9bdb68
+    Hills anchor=stretch pivot=0,0
+      +Scenery ground=[
+        {sprite=Sprites/Map/Orchard/Horizon at=[352,250] every=704}
+        {sprite=Sprites/Map/Orchard/Foreground at=[352,36] every=704}
+        ]
+    LeftSide anchor=bottom-left pivot=0,0 size=360,300
+      +Scenery props=[
+        {sprite=Sprites/Map/Orchard/AppleTree at=[95,215]}
+        {sprite=Sprites/Map/Orchard/Poplar at=[225,205]}
+        {sprite=Sprites/Map/Orchard/BlossomTree at=[160,120]}
+        {sprite=Sprites/Map/Orchard/Sheep at=[290,80]}
+        {sprite=Sprites/Map/Orchard/Flowers at=[60,60]}
+        ]
+    RightSide anchor=bottom-right pivot=1,0 size=360,300
+      +Scenery props=[
+        {sprite=Sprites/Map/Orchard/BlossomTree at=[-100,215]}
+        {sprite=Sprites/Map/Orchard/AppleTree at=[-200,130]}
+        {sprite=Sprites/Map/Orchard/Bush at=[-70,90]}
+        {sprite=Sprites/Map/Orchard/Fence at=[-300,70]}
+        {sprite=Sprites/Map/Orchard/Flowers at=[-150,50]}
+        ]
     Ribbon : UI/Pieces/Ribbon at=0,-68 size=500,96
       +Image sprite=Sprites/UI/RibbonBlue
       Title
         +AutoTranslation key=Map_chapters
+    // One chapter at a time: its neighbours wait outside the mask.
     SrViewMini at=0,-20 size=580,400
       +ScrollView horizontal=false vertical=false
       +Mask
