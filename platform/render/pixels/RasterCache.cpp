@@ -7,7 +7,7 @@ namespace Tovane {
 namespace {
 
 // The budget and the largest raster, in screenfuls; a small window counts as one of the design size.
-constexpr float kBudget = 5, kLargest = 4;
+constexpr float kBudget = 5, kLargest = 4, kLargestMoving = 1.1f;
 
 // How far a moving picture may be enlarged or reduced, and how much room a new raster leaves for it to grow.
 constexpr float kMostEnlarged = 1.3f, kMostReduced = 2, kHeadroom = 1.25f;
@@ -17,7 +17,11 @@ float Screenful() {
   return std::max(size.x * size.y, Screen::kDesignSize.x * Screen::kDesignSize.y);
 }
 
-Vec2 Affordable(Vec2 size) { return size * std::min(1.0f, std::sqrt(kLargest * Screenful() / (size.x * size.y))); }
+Vec2 AtMost(Vec2 size, float screenfuls) {
+  return size * std::min(1.0f, std::sqrt(screenfuls * Screenful() / (size.x * size.y)));
+}
+
+Vec2 Affordable(Vec2 size) { return AtMost(size, kLargest); }
 
 int WholePixels(float length) { return std::max(1, static_cast<int>(length + 0.5f)); }
 
@@ -41,8 +45,11 @@ const Raster& RasterCache::Exactly(const Picture& picture, Vec2 size) {
   return Add(picture, width, height);
 }
 
+// A moving picture larger than the screen, as a backdrop that zooms while its screen opens, is enlarged from a raster
+// of a screenful: rasterising it afresh at each size would take longer than a frame, and fill the cache with what is
+// gone a moment later.
 const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
-  size = Affordable(size);
+  size = AtMost(size, kLargestMoving);
   const auto passes = [](float wanted, int has) {
     return wanted <= has * kMostEnlarged && has <= std::max(wanted, 2.0f) * kMostReduced;
   };
@@ -52,7 +59,7 @@ const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
     if (!passes(size.x, pixels.Width()) || !passes(size.y, pixels.Height())) continue;
     if (!best || pixels.Bytes() > best->pixels.Bytes()) best = &at->second;
   }
-  if (!best) return Exactly(picture, size * kHeadroom);
+  if (!best) return Exactly(picture, AtMost(size * kHeadroom, kLargestMoving));
   best->lastUse = m_Frame;
   return *best;
 }

@@ -224,6 +224,23 @@ TEST_F(DrawingTest, AGrowingSpriteIsRasterisedNowAndThenAndIsSharpAtRest) {
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
+// A backdrop that zooms as its screen opens would cost a raster larger than the screen at each step of the zoom.
+TEST_F(DrawingTest, APictureLargerThanTheScreenIsEnlargedWhileItZooms) {
+  constexpr float kScreenWide = 14, kZoomed = 24;
+  Node& backdrop = Build("Backdrop\n  +SpriteRenderer sprite=Disc");
+  backdrop.SetLocalScale(kScreenWide);
+  Compose();
+  ASSERT_EQ(RasterCache::Current().RasterizedCount(), 1);
+  for (int frame = 1; frame <= 30; ++frame) {
+    backdrop.SetLocalScale(kScreenWide + (kZoomed - kScreenWide) * frame / 30);
+    Compose();
+  }
+  EXPECT_EQ(RasterCache::Current().RasterizedCount(), 1);
+
+  for (int frame = 0; frame < 3; ++frame) Compose();
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
 TEST_F(DrawingTest, TheCacheOutlivesTheAssetAndKeepsToItsBudget) {
   RasterCache& cache = RasterCache::Current();
   for (int i = 0; i < 2; ++i) {
