@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "frog/GameFrogLevelMgr.h"
+#include "frog/frog/FrogCtl.h"
 #include "platform/base/Format.h"
 #include "platform/headless/Headless.h"
 #include "platform/render/Bitmap.h"
@@ -37,6 +39,7 @@ const Drawing kEveryObject = {
 
 constexpr int kTilePadding = 12;
 constexpr int kSpriteTile = 200;
+constexpr float kFrogCell = 0.78f;  // World units.
 constexpr float kHeadReach = 1.2f;  // Of a cell, from the centre of the head's: the head is larger than its cell.
 
 class Sheets : public SnakeTest {
@@ -120,13 +123,24 @@ class Sheets : public SnakeTest {
   // Plays the drawing, makes the move (or none), and lays frames of the board at those times side by side.
   void Film(const std::string& name, const Drawing& drawing, std::optional<char> move, std::vector<double> times) {
     Play(drawing);
-    const Rect area = BoardArea(1.5f);
-    if (move) Strike(*move);
+    Film(
+        name, BoardArea(1.5f),
+        [&] {
+          if (move) Strike(*move);
+        },
+        times);
+  }
+
+  // Acts, and lays frames of that area (or of the whole screen, at half its size) at those times side by side.
+  void Film(const std::string& name, std::optional<Rect> area, const std::function<void()>& act,
+            std::vector<double> times) {
+    act();
     std::vector<Bitmap> frames;
     double now = 0;
     for (const double time : times) {
       Wait(time - std::exchange(now, time));
-      frames.push_back(Cut(Headless::Screenshot(), ScreenRect(area)));
+      const Bitmap shot = Headless::Screenshot();
+      frames.push_back(area ? Cut(shot, ScreenRect(*area)) : shot.Resized(shot.Width() / 2, shot.Height() / 2));
     }
     Bitmap strip(static_cast<int>(frames.size()) * (frames[0].Width() + kTilePadding), frames[0].Height(),
                  {255, 255, 255, 255});
@@ -202,9 +216,11 @@ TEST_F(Sheets, Screens) {
   Wait(2);
   Shoot("screens/31 lose");
 
-  const std::pair<UIID, const char*> simple[] = {{UIID::RestartPanel, "32 restart"},
-                                                 {UIID::GetGuidePanel, "33 hint for a video"},
-                                                 {UIID::ReviewPanel, "35 review"}};
+  const std::pair<UIID, const char*> simple[] = {
+      {UIID::RestartPanel, "32 restart"}, {UIID::GetGuidePanel, "33 hint for a video"},
+      {UIID::ReviewPanel, "35 review"},   {UIID::LobbyPanel, "08 lobby"},
+      {UIID::ShopPanel, "09 shop"},       {UIID::SettingPanel, "38 settings"},
+      {UIID::LanPanel, "39 languages"},   {UIID::FrogLevelPanel, "42 pond levels"}};
   for (const auto& [panel, name] : simple) {
     Play({"o@.", "###"});
     Open(panel);
@@ -248,15 +264,17 @@ TEST_F(Sheets, Screens) {
 // what that leads them to log is told, and no fault. Only the sheets run it, since such a screen may not survive it.
 TEST_F(Sheets, DISABLED_OtherScreensOpenedBare) {
   static const std::set<std::string_view> kShotAbove = {
-      "LogoPanel",         "LoadingPanel", "LevelPanel",   "GameAdventurePanel", "WinPanel",
-      "ChallengeWinPanel", "LosePanel",    "RestartPanel", "GetGuidePanel",      "SharePanel",
-      "ReviewPanel",       "OfflinePanel", "TopBasePanel"};
+      "LogoPanel",         "LoadingPanel", "LevelPanel",     "GameAdventurePanel", "WinPanel",
+      "ChallengeWinPanel", "LosePanel",    "RestartPanel",   "GetGuidePanel",      "SharePanel",
+      "ReviewPanel",       "OfflinePanel", "TopBasePanel",   "LobbyPanel",         "ShopPanel",
+      "SettingPanel",      "LanPanel",     "FrogLevelPanel", "FrogGameLevelPanel"};
   Launch();
   Do("wait 1");
   for (const auto& [name, value] : NamesOfEnum(UIID{}).Members()) {
     const UIData* row = UIDataTable::Get(value);
     const std::string path = row ? row->fullPath() : "";
-    const bool shipped = path.starts_with("Resources/") && Resources().Contains(path.substr(10) + ".tpl");
+    const bool shipped =
+        path.starts_with("Resources/") && Resources().Contains(path.substr(std::string_view("Resources/").size()));
     if (!shipped || kShotAbove.contains(name)) continue;
     Play({"o@.", "###"});
     Open(static_cast<UIID>(value));
@@ -281,6 +299,27 @@ TEST_F(Sheets, Motion) {
   Film("09 gear", {"o@*", "###"}, 'R', {0.1, 0.3, 0.6, 0.9, 2});
   Film("10 exit", {"o@E", "###"}, 'R', {0.1, 0.3, 0.6, 1, 1.6});
   Film("11 idle", {"o@.*.E", "######"}, std::nullopt, {0.1, 0.2, 0.3, 0.4, 0.5});
+}
+
+// The frog's pond, early and late, and the frog at work.
+TEST_F(Sheets, Pond) {
+  Launch();
+  for (const int level : {1, 6, 12, 20}) {
+    Do(Format("frog {0}", level));
+    Wait(1);
+    Shoot(Format("screens/40 pond {0:D2}", level));
+  }
+  Do("frog 1");  // Its solution begins: right, right, and the tongue.
+  // Three cells to either side of the frog's first cell, and one above and below.
+  const Vec2 start = GameFrogLevelMgr::Current()->frog()->GetNode().Position().XY();
+  const Vec2 cell = Vec2(kFrogCell, kFrogCell);
+  const Rect around = Rect::Between(start - cell * Vec2(1.5f, 1.5f), start + cell * Vec2(4.5f, 1.5f));
+  Film("12 frog hops", around, [&] { Do("key right"); }, {0.03, 0.06, 0.1, 0.4});
+  Film("13 frog hops again", around, [&] { Do("key right"); }, {0.03, 0.06, 0.1, 0.4});
+  Film("14 frog's tongue", around, [&] { Do("press FrogGameLevelPanel/BtnAtk"); }, {0.05, 0.1, 0.2, 0.3, 0.5});
+  Do("release FrogGameLevelPanel/BtnAtk");
+  Wait(2);
+  Shoot("screens/41 pond after the tongue");
 }
 
 TEST_F(Sheets, Skins) {
