@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
+#include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/TDSkinInfoTable.h"
 #include "tests/support/SnakeTest.h"
@@ -38,6 +39,7 @@ const Drawing kEveryObject = {
 };
 
 constexpr int kTilePadding = 12;
+constexpr int kDrawPrice = 1000;  // Coins for a skin from the shop.
 constexpr int kSpriteTile = 200;
 constexpr float kFrogCell = 0.78f;  // World units.
 constexpr float kHeadReach = 1.2f;  // Of a cell, from the centre of the head's: the head is larger than its cell.
@@ -320,6 +322,16 @@ TEST_F(Sheets, Pond) {
   Do("release FrogGameLevelPanel/BtnAtk");
   Wait(2);
   Shoot("screens/41 pond after the tongue");
+}
+
+// The shop's draw of a skin.
+TEST_F(Sheets, ShopDraw) {
+  Launch();
+  Do("wait 1");
+  Player().AddCoinNum(kDrawPrice, true);
+  Open(UIID::ShopPanel);
+  Wait(1);
+  Film("15 the shop draws a skin", std::nullopt, [&] { Do("tap ShopPanel/BtnUnlock"); }, {0.3, 1, 1.5, 1.8, 2.2, 3});
 }
 
 TEST_F(Sheets, Skins) {
