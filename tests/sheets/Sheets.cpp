@@ -372,7 +372,8 @@ TEST_F(Sheets, Backgrounds) {
   }
 }
 
-// The narrowest and the widest window that the game fills, each with the map, a level and the win screen.
+// The narrowest and the widest window that the game fills, each with the map, a level, the win screen, a pond and
+// the lobby.
 TEST_F(Sheets, Shapes) {
   int newLevel = 40;
   for (const auto& [width, height] : {std::pair{1024, 768}, {1750, 750}}) {
@@ -390,6 +391,13 @@ TEST_F(Sheets, Shapes) {
     TimeUntil([] { return IsOpen(UIID::WinPanel); });
     Wait(2.6);
     Shoot(shape + " win");
+    Do("frog 12");
+    Wait(1);
+    Shoot(shape + " pond");
+    Play({"o@.", "###"});
+    Open(UIID::LobbyPanel);
+    Wait(1.5);
+    Shoot(shape + " lobby");
   }
 }
 
