@@ -58,7 +58,7 @@ ShopPanel : UI/Pieces/Page
     Dim : UI/Pieces/Dim
     SkinRewardSkeleton
       +Animator animations=Animations/Shop
-      Glow : UI/Pieces/Icon size=400,400 scale=0
+      Glow : UI/Pieces/Icon size=400,400
         +Image sprite=Sprites/UI/Glow
       Gift : UI/Pieces/Icon size=220,220
         +Image sprite=Sprites/UI/Gift
