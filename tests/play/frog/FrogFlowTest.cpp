@@ -166,6 +166,9 @@ TEST_F(FrogTest, AHintShowsEachStepAndAWrongOnePausesIt) {
   ASSERT_TRUE(Pond().isShowTishi());
   EXPECT_TRUE(Pond().tipItems()[0]->ActiveSelf());
   EXPECT_EQ(Pond().tipItems()[0]->LocalRotation(), 90);  // Pointing right.
+  Press('U');  // Blocked, and the way the frog faces already: no step at all.
+  Settle();
+  EXPECT_TRUE(Pond().isShowTishi());
 
   Follow("R");
   EXPECT_TRUE(Pond().tipItems()[1]->ActiveSelf());
