@@ -11,6 +11,7 @@
 namespace Brindlecote::Game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -71,6 +72,39 @@ TEST_F(FrogTest, FromTheLobbyThroughAWinAndItsCoinsToTheNextLevelAndBack) {
   TimeUntil([] { return IsOpen(UIID::LobbyPanel) && UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen(); });
   EXPECT_EQ(GameFrogLevelMgr::Current(), nullptr);
   EXPECT_FALSE(IsOpen(UIID::FrogGameLevelPanel));
+}
+
+// The first claim of a multiple is free, and a later one costs a video; an interstitial follows only a screen on which
+// no video was watched.
+TEST_F(FrogTest, TheWinScreenPaysOnceAndAsksForAnInterstitialOnlyWithoutAVideo) {
+  Launch(R"({"ads": {"outcome": "watched"}})");
+  const auto win = [this] {
+    Play({"@F#"}, "", 5);
+    Frog().Face(CommonDirEnum::Right);
+    Follow("X");
+    TimeUntil([] { return IsOpen(UIID::FrogWinPanel); });
+    Wait(1);
+  };
+  // Asked for, whether or not the ad layer's gate lets one through.
+  const auto interstitials = [] {
+    const Value asked = ValueMap{{"label", "FrogWin"}};
+    return std::ranges::count(Reports("s_ads_inter_cilck"), asked) +
+           std::ranges::count(Reports("s_ads_in_remote_cd"), asked);
+  };
+  win();
+  Do({"tap FrogWinPanel/BtnCoin", "wait 0.2", "tap FrogWinPanel/BtnCoin", "wait 3"});
+  ASSERT_EQ(Reports("c_forg_level_coin").size(), 1u);
+  const int coins = Reports("c_forg_level_coin")[0]["number"].As<int>();
+  EXPECT_EQ(Player().coinNum, coins);
+  EXPECT_GE(coins, 2 * 80);
+  EXPECT_EQ(interstitials(), 1);
+
+  win();
+  Do("tap FrogWinPanel/BtnCoin");
+  TimeUntil([] { return !IsOpen(UIID::FrogWinPanel); });
+  EXPECT_EQ(Reports("c_forg_level_coin").size(), 2u);
+  EXPECT_THAT(Reports("s_ads_reward_click"), Contains(ValueMap{{"label", "ForgLevelCoin"}}));
+  EXPECT_EQ(interstitials(), 1);
 }
 
 TEST_F(FrogTest, TheSettingsLeaveThePondForTheLobby) {
@@ -166,7 +200,7 @@ TEST_F(FrogTest, AHintShowsEachStepAndAWrongOnePausesIt) {
   ASSERT_TRUE(Pond().isShowTishi());
   EXPECT_TRUE(Pond().tipItems()[0]->ActiveSelf());
   EXPECT_EQ(Pond().tipItems()[0]->LocalRotation(), 90);  // Pointing right.
-  Press('U');  // Blocked, and the way the frog faces already: no step at all.
+  Press('U');                                            // Blocked, and the way the frog faces already: no step at all.
   Settle();
   EXPECT_TRUE(Pond().isShowTishi());
 
