@@ -107,6 +107,20 @@ TEST_F(FrogTest, TheWinScreenPaysOnceAndAsksForAnInterstitialOnlyWithoutAVideo) 
   EXPECT_EQ(interstitials(), 1);
 }
 
+TEST_F(FrogTest, TheLoadingScreenShowsProgressAndGoesWhenToldTo) {
+  Launch();
+  Drive::LeaveEverything();
+  UIMgr::S().OpenPanel(UIID::FrogLoadingPanel);
+  Wait(0.5);
+  for (const auto& [progress, shown] : {std::pair{0.5f, "50%"}, {0.999f, "99%"}, {1.0f, "100%"}}) {
+    SendEvent(EventID::OnUpdateLoadProgress, {progress});
+    EXPECT_EQ(TextOf("FrogLoadingPanel/TextProgressValue"), shown);
+  }
+  SendEvent(EventID::OnCloseLoadingPanel);
+  Wait(1);
+  EXPECT_FALSE(IsOpen(UIID::FrogLoadingPanel));
+}
+
 TEST_F(FrogTest, TheSettingsLeaveThePondForTheLobby) {
   Play({"@#F"});
   Do({"tap FrogGameLevelPanel/BtnSet", "wait 1", "tap SettingPanel/BtnBack"});
@@ -150,6 +164,10 @@ TEST_F(FrogTest, TheLevelSelectShowsPassedNextAndLockedLevels) {
   EXPECT_TRUE(IsActive("Pages/BtnLeft"));
   EXPECT_FALSE(IsActive("Pages/BtnRight"));
   EXPECT_TRUE(IsActive("Level11/ObjOn"));
+
+  Do("tap FrogLevelPanel/BtnClose");
+  TimeUntil([] { return !IsOpen(UIID::FrogLevelPanel); });
+  EXPECT_TRUE(UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen());
 }
 
 // Whatever is under way, a restart puts everything back on the cells of the level file.
