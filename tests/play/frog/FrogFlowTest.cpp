@@ -1,4 +1,5 @@
 #include "frog/screens/FrogWinPanel.h"
+#include "platform/data/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "puzzle/Shorthand.h"
@@ -255,6 +256,23 @@ TEST_F(FrogTest, AHeldStepShowsItsHoldMarkerAndAStepBeyondTheSolutionPauses) {
   EXPECT_TRUE(Pond().isShowTishi());
   EXPECT_EQ(Pond().curTipStepIndex(), 2);
   Follow("l");  // There is no third step.
+  EXPECT_FALSE(Pond().isShowTishi());
+}
+
+// A step of an unknown kind has no marker; the playback comes to it and shows nothing, and goes on no further.
+TEST_F(FrogTest, AStepOfAnUnknownKindIsLoggedAndShowsNothing) {
+  Launch();
+  const auto pond = PondOf({"@##F"}, "RRX");
+  pond->levelTipsData.tips[1].inputKey = static_cast<GameFrogKeyEnum>(9);
+  Do(Format("frog 2 {0}", WriteScratchFile("odd.json", ToJson(*pond))));
+  EXPECT_TRUE(Logged("类型错误!"));
+  ASSERT_EQ(Pond().tipItems().size(), 3u);
+  EXPECT_FALSE(Pond().tipItems()[1]);
+  Do("tap FrogGameLevelPanel/BtnTip");
+  Follow("R");
+  EXPECT_EQ(Pond().curTipStepIndex(), 2);
+  EXPECT_FALSE(Pond().tipItems()[0]->ActiveSelf());
+  Follow("R");  // Not the unknown step.
   EXPECT_FALSE(Pond().isShowTishi());
 }
 
