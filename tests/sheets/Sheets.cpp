@@ -12,9 +12,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
+#include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/TDSkinInfoTable.h"
 #include "tests/support/SnakeTest.h"
+#include "tools/drive/Shortcuts.h"
 #include "ui/panels/UIDataTable.h"
 #include "ui/panels/UIMgr.h"
 
