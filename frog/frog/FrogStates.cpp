@@ -38,7 +38,8 @@ void FrogIdle::Enter(FrogCtl& frog) {
   m_Frog = &frog;
   frog.bodyAnim().Loop("idle");
   m_Events.Register(EventID::OnGameDirBtnClick, {this, [this](int, const Args& args) {
-                                                   if (m_Frog) MoveCommand(*m_Frog, args.at(0).As<CommonDirEnum>());
+                                                   const std::optional dir = ArgAt(args, 0).TryAs<CommonDirEnum>();
+                                                   if (m_Frog && dir) MoveCommand(*m_Frog, *dir);
                                                  }});
   m_Events.Register(EventID::OnFrogAttack, {this, [this](int, const Args& args) {
                                               if (m_Frog && ArgAt(args, 0).Or(false)) {

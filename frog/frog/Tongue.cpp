@@ -195,8 +195,9 @@ void FrogStick::Enter(FrogCtl& frog) {
                                               if (m_Frog) _isHold = m_Frog->gameFrog().isHold();
                                             }});
   m_Events.Register(EventID::OnGameDirBtnClick, {this, [this](int, const Args& args) {
-                                                   if (m_Frog && !m_Frog->animating && _isHold) {
-                                                     StickMove(*m_Frog, args.at(0).As<CommonDirEnum>());
+                                                   const std::optional dir = ArgAt(args, 0).TryAs<CommonDirEnum>();
+                                                   if (m_Frog && !m_Frog->animating && _isHold && dir) {
+                                                     StickMove(*m_Frog, *dir);
                                                    }
                                                  }});
 }

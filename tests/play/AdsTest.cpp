@@ -90,13 +90,6 @@ class AdsTest : public SnakeTest {
 
   static bool Reported(std::string_view event, size_t mark = 0) { return std::ranges::count(AdSteps(mark), event) > 0; }
 
-  bool Shows(std::string_view fragment) {
-    const Value reply = Do("texts");
-    return std::ranges::any_of(reply["texts"].AsList(), [&](const Value& shown) {
-      return shown["text"].ToString().find(fragment) != std::string::npos;
-    });
-  }
-
   Object m_Owner;
 };
 

@@ -14,10 +14,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
+#include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/TDSkinInfoTable.h"
 #include "tests/support/SnakeTest.h"
+#include "tools/drive/Shortcuts.h"
 #include "ui/panels/UIDataTable.h"
 #include "ui/panels/UIMgr.h"
 
@@ -262,6 +264,28 @@ TEST_F(Sheets, Screens) {
   Shoot("effects/speed", BoardArea(2));
 }
 
+TEST_F(Sheets, FrogPond) {
+  Launch(R"({"ads": {"outcome": "watched"}})");
+  Drive::LeaveEverything();
+  Player().AddFrogGameUnLockNum(4);
+  Open(UIID::FrogLevelPanel);
+  Wait(1.5);
+  Shoot("screens/40 frog level select");
+  Do("tap FrogLevelPanel/Level1");
+  Wait(0.3);
+  Shoot("screens/41 frog loading");
+  Wait(1.5);
+  Shoot("screens/42 frog level 1");
+  Do({"frog 3", "key a", "wait 0.3", "press FrogGameLevelPanel/BtnAtk", "wait 0.3", "key d", "wait 0.15"});
+  Shoot("screens/43 frog stretching its tongue");
+  Do({"release FrogGameLevelPanel/BtnAtk", "frog 20", "wait 0.5"});
+  Shoot("screens/44 frog level 20");
+  GameplayMgr::S().CheatWin();
+  TimeUntil([] { return IsOpen(UIID::FrogWinPanel); });
+  Wait(2);
+  Shoot("screens/45 frog win");
+}
+
 // Screens that only other parts of the game open, as they look on their own. They may want what they were not given:
 // what that leads them to log is told, and no fault. Only the sheets run it, since such a screen may not survive it.
 TEST_F(Sheets, DISABLED_OtherScreensOpenedBare) {
@@ -269,7 +293,8 @@ TEST_F(Sheets, DISABLED_OtherScreensOpenedBare) {
       "LogoPanel",         "LoadingPanel", "LevelPanel",     "GameAdventurePanel", "WinPanel",
       "ChallengeWinPanel", "LosePanel",    "RestartPanel",   "GetGuidePanel",      "SharePanel",
       "ReviewPanel",       "OfflinePanel", "TopBasePanel",   "LobbyPanel",         "ShopPanel",
-      "SettingPanel",      "LanPanel",     "FrogLevelPanel", "FrogGameLevelPanel"};
+      "SettingPanel",      "LanPanel",     "FrogLevelPanel", "FrogLoadingPanel",   "FrogGameLevelPanel",
+      "FrogWinPanel"};
   Launch();
   Do("wait 1");
   for (const auto& [name, value] : NamesOfEnum(UIID{}).Members()) {

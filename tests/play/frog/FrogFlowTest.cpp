@@ -1,4 +1,5 @@
 #include "frog/screens/FrogWinPanel.h"
+#include "platform/data/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "puzzle/Shorthand.h"
@@ -11,6 +12,7 @@
 namespace Brindlecote::Game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -73,6 +75,53 @@ TEST_F(FrogTest, FromTheLobbyThroughAWinAndItsCoinsToTheNextLevelAndBack) {
   EXPECT_FALSE(IsOpen(UIID::FrogGameLevelPanel));
 }
 
+// The first claim of a multiple is free, and a later one costs a video; an interstitial follows only a screen on which
+// no video was watched.
+TEST_F(FrogTest, TheWinScreenPaysOnceAndAsksForAnInterstitialOnlyWithoutAVideo) {
+  Launch(R"({"ads": {"outcome": "watched"}})");
+  const auto win = [this] {
+    Play({"@F#"}, "", 5);
+    Frog().Face(CommonDirEnum::Right);
+    Follow("X");
+    TimeUntil([] { return IsOpen(UIID::FrogWinPanel); });
+    Wait(1);
+  };
+  // Asked for, whether or not the ad layer's gate lets one through.
+  const auto interstitials = [] {
+    const Value asked = ValueMap{{"label", "FrogWin"}};
+    return std::ranges::count(Reports("s_ads_inter_cilck"), asked) +
+           std::ranges::count(Reports("s_ads_in_remote_cd"), asked);
+  };
+  win();
+  Do({"tap FrogWinPanel/BtnCoin", "wait 0.2", "tap FrogWinPanel/BtnCoin", "wait 3"});
+  ASSERT_EQ(Reports("c_forg_level_coin").size(), 1u);
+  const int coins = Reports("c_forg_level_coin")[0]["number"].As<int>();
+  EXPECT_EQ(Player().coinNum, coins);
+  EXPECT_GE(coins, 2 * 80);
+  EXPECT_EQ(interstitials(), 1);
+
+  win();
+  Do("tap FrogWinPanel/BtnCoin");
+  TimeUntil([] { return !IsOpen(UIID::FrogWinPanel); });
+  EXPECT_EQ(Reports("c_forg_level_coin").size(), 2u);
+  EXPECT_THAT(Reports("s_ads_reward_click"), Contains(ValueMap{{"label", "ForgLevelCoin"}}));
+  EXPECT_EQ(interstitials(), 1);
+}
+
+TEST_F(FrogTest, TheLoadingScreenShowsProgressAndGoesWhenToldTo) {
+  Launch();
+  Drive::LeaveEverything();
+  UIMgr::S().OpenPanel(UIID::FrogLoadingPanel);
+  Wait(0.5);
+  for (const auto& [progress, shown] : {std::pair{0.5f, "50%"}, {0.999f, "99%"}, {1.0f, "100%"}}) {
+    SendEvent(EventID::OnUpdateLoadProgress, {progress});
+    EXPECT_EQ(TextOf("FrogLoadingPanel/TextProgressValue"), shown);
+  }
+  SendEvent(EventID::OnCloseLoadingPanel);
+  Wait(1);
+  EXPECT_FALSE(IsOpen(UIID::FrogLoadingPanel));
+}
+
 TEST_F(FrogTest, TheSettingsLeaveThePondForTheLobby) {
   Play({"@#F"});
   Do({"tap FrogGameLevelPanel/BtnSet", "wait 1", "tap SettingPanel/BtnBack"});
@@ -116,6 +165,10 @@ TEST_F(FrogTest, TheLevelSelectShowsPassedNextAndLockedLevels) {
   EXPECT_TRUE(IsActive("Pages/BtnLeft"));
   EXPECT_FALSE(IsActive("Pages/BtnRight"));
   EXPECT_TRUE(IsActive("Level11/ObjOn"));
+
+  Do("tap FrogLevelPanel/BtnClose");
+  TimeUntil([] { return !IsOpen(UIID::FrogLevelPanel); });
+  EXPECT_TRUE(UIMgr::S().FindPanel(UIID::LobbyPanel)->hasOpen());
 }
 
 // Whatever is under way, a restart puts everything back on the cells of the level file.
@@ -166,6 +219,9 @@ TEST_F(FrogTest, AHintShowsEachStepAndAWrongOnePausesIt) {
   ASSERT_TRUE(Pond().isShowTishi());
   EXPECT_TRUE(Pond().tipItems()[0]->ActiveSelf());
   EXPECT_EQ(Pond().tipItems()[0]->LocalRotation(), 90);  // Pointing right.
+  Press('U');                                            // Blocked, and the way the frog faces already: no step at all.
+  Settle();
+  EXPECT_TRUE(Pond().isShowTishi());
 
   Follow("R");
   EXPECT_TRUE(Pond().tipItems()[1]->ActiveSelf());
@@ -200,6 +256,23 @@ TEST_F(FrogTest, AHeldStepShowsItsHoldMarkerAndAStepBeyondTheSolutionPauses) {
   EXPECT_TRUE(Pond().isShowTishi());
   EXPECT_EQ(Pond().curTipStepIndex(), 2);
   Follow("l");  // There is no third step.
+  EXPECT_FALSE(Pond().isShowTishi());
+}
+
+// A step of an unknown kind has no marker; the playback comes to it and shows nothing, and goes on no further.
+TEST_F(FrogTest, AStepOfAnUnknownKindIsLoggedAndShowsNothing) {
+  Launch();
+  const auto pond = PondOf({"@##F"}, "RRX");
+  pond->levelTipsData.tips[1].inputKey = static_cast<GameFrogKeyEnum>(9);
+  Do(Format("frog 2 {0}", WriteScratchFile("odd.json", ToJson(*pond))));
+  EXPECT_TRUE(Logged("类型错误!"));
+  ASSERT_EQ(Pond().tipItems().size(), 3u);
+  EXPECT_FALSE(Pond().tipItems()[1]);
+  Do("tap FrogGameLevelPanel/BtnTip");
+  Follow("R");
+  EXPECT_EQ(Pond().curTipStepIndex(), 2);
+  EXPECT_FALSE(Pond().tipItems()[0]->ActiveSelf());
+  Follow("R");  // Not the unknown step.
   EXPECT_FALSE(Pond().isShowTishi());
 }
 

@@ -1,5 +1,8 @@
 #include "frog/frog/FrogMapObject.h"
+#include "platform/base/Random.h"
 #include "tests/play/frog/FrogTest.h"
+#include "tools/levels/frog/Export.h"
+#include "tools/levels/frog/Rules.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -120,6 +123,42 @@ TEST_F(FrogTest, AShotThatHitsNothingComesBackAfterItsReach) {
   Frog().Face(CommonDirEnum::Right);
   Hold(true);
   EXPECT_NEAR(TimeUntil([] { return StateOf() == PlayerState::Idle; }), 2 * FrogWeapon::Duration(2), 2.5 / 60);
+}
+
+// The levels are designed against the tool's model, so the two must agree. Random steps on every shipped pond, each
+// taken as a player would take it, leave the same pond in both.
+TEST_F(FrogTest, TheDesignersModelPlaysThePondsAlike) {
+  namespace Model = Levels::Frog;
+  RandomGenerator random(11);
+  size_t taken = 0;
+  for (const Levels::Entry& level : Model::ReadLevels("data/levels")) {
+    const Model::Rules model(level.drawing);
+    Play(level.drawing);
+    Model::Rules::State state = model.Start();
+    std::string steps;
+    for (int tries = 0; tries < 80 && !HasWon(); ++tries) {
+      const char step = Model::kSteps[random.Range(0, static_cast<int>(Model::kSteps.size()))];
+      Model::Rules::State next = state;
+      const Levels::Outcome outcome = model.Play(next, step);
+      if (outcome == Levels::Outcome::Refused) continue;
+      state = next;
+      steps += step;
+      SCOPED_TRACE(level.place + " " + steps);
+      Follow(std::string(1, step));
+      ASSERT_EQ(HasWon(), outcome == Levels::Outcome::Won);
+      if (HasWon()) break;
+      Drawing picture = Picture();
+      for (std::string& row : picture) {
+        for (char& symbol : row) {
+          if (symbol == '@' || symbol == '&') symbol = "^v<>"[static_cast<int>(Frog().faceDir())];
+        }
+      }
+      ASSERT_EQ(picture, model.Draw(state));
+      ASSERT_EQ(Pond().curLength(), state.reach);
+    }
+    taken += steps.size();
+  }
+  EXPECT_GT(taken, 400u);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ void FrogTest::Follow(const std::vector<GameFrogKeyEnum>& keys) {
     if (key == GameFrogKeyEnum::Attack) {
       Hold(true);
     } else {
-      if (held && StateOf() != PlayerState::Stick) {
+      if (held && StateOf() != PlayerState::Stick) {  // A button held since a shot that ate must go down anew.
+        Hold(false);
+        Settle();
         Hold(true);
         Settle();
       }
