@@ -145,16 +145,34 @@ std::string NameOf(const testing::TestParamInfo<Offered>& info) { return std::st
 
 INSTANTIATE_TEST_SUITE_P(Offered, LanguageTableTest, testing::ValuesIn(kOffered), NameOf);
 
+struct Shape {
+  int width, height;
+};
+
+// The widest screens lay the interface out as 16:9 does; the narrowest squeeze it most.
+constexpr Shape kShapes[] = {{1334, 750}, {1024, 768}};  // 16:9 and 4:3.
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+
+std::string NameOfShaped(const testing::TestParamInfo<std::tuple<Offered, Shape>>& info) {
+  const auto& [offered, shape] = info.param;
+  return Format("{0}_{1}x{2}", offered.prefix, shape.width, shape.height);
+}
+
 // Walks the screens that stand and looks at each as `drive` shows it.
-class LanguageScreensTest : public FrogTest, public testing::WithParamInterface<Offered> {
+class LanguageScreensTest : public FrogTest, public testing::WithParamInterface<std::tuple<Offered, Shape>> {
  protected:
   void SetUp() override {
     FrogTest::SetUp();
     for (const auto& [key, text] : ReadTable("en").byKey) m_Keys.insert(key);
   }
 
+  static const Offered& Language() { return std::get<Offered>(GetParam()); }
+
   void Launch() {
-    SnakeTest::Launch(Format(R"({{"device": {{"language": {0}}}}})", static_cast<int>(GetParam().language)));
+    m_Options.width = std::get<Shape>(GetParam()).width;
+    m_Options.height = std::get<Shape>(GetParam()).height;
+    SnakeTest::Launch(Format(R"({{"device": {{"language": {0}}}}})", static_cast<int>(Language().language)));
   }
 
   // Notes each shown text that overflows, lacks a glyph, is a key or still holds a placeholder.
@@ -188,7 +206,7 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   Do("wait 0.5");
   Look("loading");
   Do("wait 6");
-  EXPECT_EQ(I18Mgr::S().langugePrefix(), GetParam().prefix);
+  EXPECT_EQ(I18Mgr::S().langugePrefix(), Language().prefix);
   EXPECT_EQ(TextOf("LevelPanel/BtnLevel/Label"), TDLanguageTable::Get("Level_play"));
   Look("chapter map");
   Do({"tap LevelPanel/BtnMap", "wait 1"});
@@ -358,7 +376,8 @@ TEST_P(LanguageScreensTest, ShowTheFrogPondAndTheWorkshopWholeAndInTheirOwnLette
   EXPECT_THAT(m_Faults, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Offered, LanguageScreensTest, testing::ValuesIn(kOffered), NameOf);
+INSTANTIATE_TEST_SUITE_P(Offered, LanguageScreensTest,
+                         testing::Combine(testing::ValuesIn(kOffered), testing::ValuesIn(kShapes)), NameOfShaped);
 
 using OtherLanguagesTest = SnakeTest;
 
