@@ -553,6 +553,12 @@ TEST_F(EditorTest, NinetySecondsOfDesignEarnACoinBox) {
   Do("wait 91");
   Do({"tap EditorDesignPanel/BtnCoinBox", "wait 1.2", "tap CoinRewardPanel/BtnGet", "wait 3"});
   EXPECT_EQ(Player().coinNum, 600);
+
+  // A test run stops the count without starting it again.
+  for (const std::string& command : kSimpleDesign) Do(command);
+  Do({"wait 58", "tap EditorDesignPanel/BtnTest", "wait 5", "tap LevelPanel/BtnClose", "wait 0.5",
+      "tap GameAdventurePanel/BtnEditor", "wait 1.5", "tap EditorLobbyPanel/BtnMake", "wait 30"});
+  EXPECT_TRUE(IsShown("EditorDesignPanel/BtnCoinBox"));
 }
 
 TEST_F(EditorTest, ShortOfCoinsAVideoPaysForTheDesign) {
