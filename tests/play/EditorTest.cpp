@@ -372,6 +372,7 @@ TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
     Do("wait 16");
     EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel")) << kind;
     EXPECT_THAT(Rows(), IsEmpty()) << kind;
+    EXPECT_TRUE(IsShown("EditorLobbyPanel/ObjEmpty")) << kind;
     Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
 
     DesignAndPublish("Ann");
@@ -444,6 +445,7 @@ class ScriptedServiceTest : public EditorTest {
 TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
   Open();
   EXPECT_THAT(Rows(), ElementsAre(101, 102, 103, 104));
+  EXPECT_FALSE(IsShown("EditorLobbyPanel/ObjEmpty"));
   EXPECT_EQ(PreviewItems(), 5);
   for (int i = 0; i < 6; ++i) ScrollToBottom();
   EXPECT_THAT(Asked(), ElementsAre("hot_level/list 1", "hot_level/list 2", "hot_level/list 3", "hot_level/list 4",
@@ -452,6 +454,7 @@ TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
 
   Do({"tap EditorLobbyPanel/Btntabhot", "tap EditorLobbyPanel/BtntabDif", "wait 1"});
   EXPECT_THAT(Rows(), IsEmpty());  // Levels without a file are left out.
+  EXPECT_TRUE(IsShown("EditorLobbyPanel/ObjEmpty"));
   ScrollToBottom();
   EXPECT_EQ(Asked().back(), "hard_level/list 1");
 }
