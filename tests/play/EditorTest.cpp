@@ -10,6 +10,7 @@
 #include "platform/widgets/RecyclingScrollView.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
+#include "tests/play/EditorDesigns.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServers.h"
 #include "tools/drive/NodeNames.h"
@@ -32,22 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr char kPublicKey[] = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 constexpr char kPrivateKey[] = "6fa459ea-ee8a-3ca4-894e-db77e160355e";
-
-// Head at (2, 0), two pieces of body to its left, a floor below, and the exit four cells to the right.
-const std::vector<std::string> kSimpleDesign = {"tap EditorDesignPanel/PaletteSnakeHead",
-                                                "cell 2 0",
-                                                "cell 1 0",
-                                                "cell 0 0",
-                                                "tap EditorDesignPanel/PaletteBaseWall",
-                                                "cell 0 -1",
-                                                "cell 1 -1",
-                                                "cell 2 -1",
-                                                "cell 3 -1",
-                                                "cell 4 -1",
-                                                "cell 5 -1",
-                                                "cell 6 -1",
-                                                "tap EditorDesignPanel/PaletteExit",
-                                                "cell 6 0"};
 
 class EditorTest : public GameTest {
  protected:
