@@ -241,6 +241,17 @@ TEST_F(EditorTest, WithNoSettingsTheBuiltInServiceTakesTheLevel) {
   Do({"tap EditorLobbyPanel/Row1", "wait 1"});
   EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
   EXPECT_EQ(GameplayMgr::S().editorChallangeLevelId, levelId);
+
+  std::vector<std::string> reported;
+  for (const Args& call : Journal::Calls("ThinkingData", "Track")) {
+    const std::string event = call[0].ToString();
+    if (event.starts_with("c_creative") || event.starts_with("c_diy") || event.starts_with("c_guide_diy")) {
+      reported.push_back(event);
+    }
+  }
+  EXPECT_THAT(reported, ElementsAre("c_creative_icon", "c_creative_diy", "c_diy_makebtn", "c_guide_diy_instruct",
+                                    "c_creative_diy", "c_creative_diy_pass", "c_creative_diy_upload",
+                                    "c_creative_diy_success", "c_creative_ui", "c_diy_challenge"));
 }
 
 TEST_F(EditorTest, TheSnakeGrowsFromItsHeadOneNeighbourAtATime) {
