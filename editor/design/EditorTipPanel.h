@@ -8,6 +8,9 @@ namespace Brindlecote::Game {
 
 class EditorTipPanel : public SelfClosingPanel {
  public:
+  // Its one argument: what the design lacks.
+  static constexpr char kSnakeTooShort[] = "1", kNoExit[] = "2";
+
   Signal<> onClickBtnNext;
 
   void Describe(Fields& fields) override {
@@ -23,8 +26,8 @@ class EditorTipPanel : public SelfClosingPanel {
 
   void OnPanelOpen(const Args& args) override {
     const std::string which = ArgAt(args, 0).ToString();
-    _snakeObj->SetActive(which == "1");
-    _exitObj->SetActive(which == "2");
+    _snakeObj->SetActive(which == kSnakeTooShort);
+    _exitObj->SetActive(which == kNoExit);
   }
 
  private:

@@ -1,5 +1,6 @@
 // The test button: a design with a snake of two pieces and an exit is written into its level record and played.
 #include "editor/design/EditorDesignPanel.h"
+#include "editor/design/EditorTipPanel.h"
 #include "puzzle/Shorthand.h"
 #include "puzzle/flow/GameplayMgr.h"
 
@@ -8,17 +9,15 @@ namespace {
 
 constexpr size_t kShortestSnake = 2;
 
-// What EditorTipPanel says is missing.
-constexpr char kSnakeTooShort[] = "1", kNoExit[] = "2";
-
 }  // namespace
 
 void EditorDesignPanel::OnBtnTestCB() {
   Choose(TileMapObjectType::None);
-  if (pushSnakes.size() < kShortestSnake) return OpenDependPanel(UIID::EditorTipPanel, {kSnakeTooShort});
+  if (pushSnakes.size() < kShortestSnake)
+    return OpenDependPanel(UIID::EditorTipPanel, {EditorTipPanel::kSnakeTooShort});
   const bool hasExit = std::ranges::any_of(
       pushedItems, [](const Ref<EditorPropUseItem>& item) { return item->objType == TileMapObjectType::Exit; });
-  if (!hasExit) return OpenDependPanel(UIID::EditorTipPanel, {kNoExit});
+  if (!hasExit) return OpenDependPanel(UIID::EditorTipPanel, {EditorTipPanel::kNoExit});
 
   Report("c_creative_diy");
   CloseSelfPanel();

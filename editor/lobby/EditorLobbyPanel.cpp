@@ -48,7 +48,7 @@ std::optional<std::vector<EditorLevelData>> PageIn(const Value& payload) {
 void EditorLobbyPanel::Describe(Fields& fields) {
   SelfClosingPanel::Describe(fields);
   FIELDS(m_Bg, m_Btntabhot, m_Btntabnew, m_BtntabDif, m_Btntabown, m_BtnMake, m_BtnBack, m_BtnSearch, m_InputSearch,
-         infiniteScrollView, m_PreviewTemplates, m_TxtCoin, m_TxtDiyCoin, m_ObjCoinIn, m_ObjFreeIn);
+         infiniteScrollView, m_PreviewTemplates, m_TxtCoin, m_TxtDiyCoin, m_ObjCoinIn, m_ObjFreeIn, m_ObjEmpty);
 }
 
 void EditorLobbyPanel::OnUIInit() {
@@ -94,6 +94,7 @@ void EditorLobbyPanel::OnPanelOpen(const Args&) {
 
 void EditorLobbyPanel::UpdateContentShow() {
   _networkBusy = true;
+  if (m_ItemsDataList.empty()) m_ObjEmpty->SetActive(false);
   LevelEditorHTTPMgr& service = LevelEditorHTTPMgr::S();
   switch (m_CurSelectTabIndex) {
     case kHotTab: return service.GetHotLevelList(m_CurPageId);
@@ -205,6 +206,7 @@ void EditorLobbyPanel::OnGetEditorLevelListSuccess(int, const Args& args) {
   } else {
     --m_CurPageId;
   }
+  UpdateEmptyShow();
   ReleaseBusyLater();
 }
 
@@ -220,6 +222,7 @@ void EditorLobbyPanel::OnSearchLevelSuccess(int, const Args& args) {
   } else {
     Log::e("获取到的数据有NULL值!!!!");
   }
+  UpdateEmptyShow();
   ReleaseBusyLater();
 }
 
@@ -229,6 +232,7 @@ void EditorLobbyPanel::OnDelLevelSuccess(int, const Args& args) {
   const auto found = std::ranges::find(m_ItemsDataList, levelId, &EditorLevelData::level_id);
   if (found != m_ItemsDataList.end()) m_ItemsDataList.erase(found);
   infiniteScrollView->Refresh();
+  UpdateEmptyShow();
 }
 
 void EditorLobbyPanel::OnUpdateEditorLobbyItemSelectShow(int, const Args& args) {

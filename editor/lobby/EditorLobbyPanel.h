@@ -53,6 +53,7 @@ class EditorLobbyPanel : public SelfClosingPanel {
   void OnScroll(Vec2 position);
   void ReleaseBusyLater();
   void ForEachRow(const std::function<void(EditorLevelItem&)>& act) const;
+  void UpdateEmptyShow() { m_ObjEmpty->SetActive(m_ItemsDataList.empty()); }
 
   void OnPropNumUpdate();
   void OnGetEditorLevelListSuccess(int key, const Args& args);
@@ -71,6 +72,7 @@ class EditorLobbyPanel : public SelfClosingPanel {
   std::vector<Ref<EditorPropUseItem>> m_PreviewTemplates;
   Ref<Text> m_TxtCoin, m_TxtDiyCoin;
   Ref<Node> m_ObjCoinIn, m_ObjFreeIn;
+  Ref<Node> m_ObjEmpty;  // Says that an answer brought no level.
 
   int m_CurSelectTabIndex = kHotTab;
   int m_CurPageId = 1;

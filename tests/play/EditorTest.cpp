@@ -10,6 +10,7 @@
 #include "platform/widgets/RecyclingScrollView.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
+#include "tests/play/EditorDesigns.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServers.h"
 #include "tools/drive/NodeNames.h"
@@ -32,22 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr char kPublicKey[] = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 constexpr char kPrivateKey[] = "6fa459ea-ee8a-3ca4-894e-db77e160355e";
-
-// Head at (2, 0), two pieces of body to its left, a floor below, and the exit four cells to the right.
-const std::vector<std::string> kSimpleDesign = {"tap EditorDesignPanel/PaletteSnakeHead",
-                                                "cell 2 0",
-                                                "cell 1 0",
-                                                "cell 0 0",
-                                                "tap EditorDesignPanel/PaletteBaseWall",
-                                                "cell 0 -1",
-                                                "cell 1 -1",
-                                                "cell 2 -1",
-                                                "cell 3 -1",
-                                                "cell 4 -1",
-                                                "cell 5 -1",
-                                                "cell 6 -1",
-                                                "tap EditorDesignPanel/PaletteExit",
-                                                "cell 6 0"};
 
 class EditorTest : public GameTest {
  protected:
@@ -256,6 +241,17 @@ TEST_F(EditorTest, WithNoSettingsTheBuiltInServiceTakesTheLevel) {
   Do({"tap EditorLobbyPanel/Row1", "wait 1"});
   EXPECT_EQ(PlayMode(), GamePlayMode::EditorChallenge);
   EXPECT_EQ(GameplayMgr::S().editorChallangeLevelId, levelId);
+
+  std::vector<std::string> reported;
+  for (const Args& call : Journal::Calls("ThinkingData", "Track")) {
+    const std::string event = call[0].ToString();
+    if (event.starts_with("c_creative") || event.starts_with("c_diy") || event.starts_with("c_guide_diy")) {
+      reported.push_back(event);
+    }
+  }
+  EXPECT_THAT(reported, ElementsAre("c_creative_icon", "c_creative_diy", "c_diy_makebtn", "c_guide_diy_instruct",
+                                    "c_creative_diy", "c_creative_diy_pass", "c_creative_diy_upload",
+                                    "c_creative_diy_success", "c_creative_ui", "c_diy_challenge"));
 }
 
 TEST_F(EditorTest, TheSnakeGrowsFromItsHeadOneNeighbourAtATime) {
@@ -372,6 +368,7 @@ TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
     Do("wait 16");
     EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel")) << kind;
     EXPECT_THAT(Rows(), IsEmpty()) << kind;
+    EXPECT_TRUE(IsShown("EditorLobbyPanel/ObjEmpty")) << kind;
     Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
 
     DesignAndPublish("Ann");
@@ -444,6 +441,7 @@ class ScriptedServiceTest : public EditorTest {
 TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
   Open();
   EXPECT_THAT(Rows(), ElementsAre(101, 102, 103, 104));
+  EXPECT_FALSE(IsShown("EditorLobbyPanel/ObjEmpty"));
   EXPECT_EQ(PreviewItems(), 5);
   for (int i = 0; i < 6; ++i) ScrollToBottom();
   EXPECT_THAT(Asked(), ElementsAre("hot_level/list 1", "hot_level/list 2", "hot_level/list 3", "hot_level/list 4",
@@ -452,6 +450,7 @@ TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
 
   Do({"tap EditorLobbyPanel/Btntabhot", "tap EditorLobbyPanel/BtntabDif", "wait 1"});
   EXPECT_THAT(Rows(), IsEmpty());  // Levels without a file are left out.
+  EXPECT_TRUE(IsShown("EditorLobbyPanel/ObjEmpty"));
   ScrollToBottom();
   EXPECT_EQ(Asked().back(), "hard_level/list 1");
 }
@@ -553,6 +552,12 @@ TEST_F(EditorTest, NinetySecondsOfDesignEarnACoinBox) {
   Do("wait 91");
   Do({"tap EditorDesignPanel/BtnCoinBox", "wait 1.2", "tap CoinRewardPanel/BtnGet", "wait 3"});
   EXPECT_EQ(Player().coinNum, 600);
+
+  // A test run stops the count without starting it again.
+  for (const std::string& command : kSimpleDesign) Do(command);
+  Do({"wait 58", "tap EditorDesignPanel/BtnTest", "wait 5", "tap LevelPanel/BtnClose", "wait 0.5",
+      "tap GameAdventurePanel/BtnEditor", "wait 1.5", "tap EditorLobbyPanel/BtnMake", "wait 30"});
+  EXPECT_TRUE(IsShown("EditorDesignPanel/BtnCoinBox"));
 }
 
 TEST_F(EditorTest, ShortOfCoinsAVideoPaysForTheDesign) {

@@ -16,6 +16,7 @@
 #include "res/language/TDLanguageTable.h"
 #include "res/tables/TxtReader.h"
 #include "social/sharing/SharePicMgr.h"
+#include "tests/play/EditorDesigns.h"
 #include "tests/play/frog/FrogTest.h"
 #include "tools/drive/Shortcuts.h"
 #include "ui/dialogs/FloatMessage.h"
@@ -51,22 +52,6 @@ constexpr Offered kOffered[] = {{"en", SystemLanguage::English},
 constexpr int kCoinsToSpend = 5000;
 constexpr int kGuidePages = 4;
 constexpr char kFirstFrogSolution[] = "RRXRRURRX";
-
-// Head at (2, 0), two pieces of body to its left, a floor below, and the exit four cells to the right.
-const std::vector<std::string> kSimpleDesign = {"tap EditorDesignPanel/PaletteSnakeHead",
-                                                "cell 2 0",
-                                                "cell 1 0",
-                                                "cell 0 0",
-                                                "tap EditorDesignPanel/PaletteBaseWall",
-                                                "cell 0 -1",
-                                                "cell 1 -1",
-                                                "cell 2 -1",
-                                                "cell 3 -1",
-                                                "cell 4 -1",
-                                                "cell 5 -1",
-                                                "cell 6 -1",
-                                                "tap EditorDesignPanel/PaletteExit",
-                                                "cell 6 0"};
 
 struct Texts {
   std::vector<std::string> keys;  // In file order, repeats included.

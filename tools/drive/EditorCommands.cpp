@@ -16,10 +16,10 @@ ValueMap TapDesignCell(Arguments arguments) {
   const auto* panel = UIMgr::S().FindPanel<Game::EditorDesignPanel>(Game::UIID::EditorDesignPanel);
   if (!panel || !panel->GetNode().IsActive()) throw Refusal("no design grid is shown");
   const Vec2 point = panel->CellOnScreen(cell);
-  const Node* cover = HitTest::NodeAt(point);
-  if (!cover || !cover->IsWithin(panel->GetNode())) {
-    throw Refusal(Format("cell {0} {1} is covered by {2}", cell.x, cell.y, cover ? NameOf(*cover) : "nothing"));
-  }
+  const Node* hit = HitTest::NodeAt(point);
+  if (!hit) throw Refusal(Format("cell {0} {1} is off the screen", cell.x, cell.y));
+  if (!hit->IsWithin(panel->GetNode()))
+    throw Refusal(Format("cell {0} {1} is covered by {2}", cell.x, cell.y, NameOf(*hit)));
   Headless::Click(point);
   return {};
 }

@@ -60,6 +60,11 @@ EditorLobbyPanel : UI/Pieces/Panel
       Label : UI/Pieces/Text/Light anchor=stretch margin=8,2,8,2
         +Text size=22
         +AutoTranslation key=Editor_free
+  ObjEmpty anchor=right at=-484,-72 size=600,120 active=false
+    Icon : UI/Pieces/Icon at=0,70 size=96,96
+      +Image sprite=Sprites/Icons/Search
+    Text : UI/Pieces/Text/Label anchor=stretch margin=0,40,0,0
+      +AutoTranslation key=Editor_empty
   Levels anchor=right at=-484,-72 size=920,600
     +RecyclingScrollView spacing=0,12 padding=8
     +Mask

@@ -35,7 +35,7 @@ Row size=880,156
     BtnCoinIn : UI/Pieces/IconLabelButton anchor=bottom-right at=-160,46 size=280,72
       Icon
         +Image sprite=Sprites/Icons/Play
-      Label margin=72,8,104,20
+      Label margin=84,8,104,20
         +AutoTranslation key=Editor_play
       CoinIn anchor=right at=-56,6 size=96,44
         +Image sprite=Sprites/UI/Plate
