@@ -180,8 +180,10 @@ void AdsMgr::InitGroupData() {
 
 void AdsMgr::UpdateGroupData(const std::string& unitId, double ecpm) {
   if (m_DicAdsGroup.empty()) InitGroupData();
-  for (AdsGroupInfo& entry : m_DicAdsGroup | std::views::values | std::views::join) {
-    if (entry.unitId == unitId) entry.ecpm = ecpm;
+  for (auto& [group, entries] : m_DicAdsGroup) {
+    for (AdsGroupInfo& entry : entries) {
+      if (entry.unitId == unitId) entry.ecpm = ecpm;
+    }
   }
 }
 

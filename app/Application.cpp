@@ -25,11 +25,14 @@
 #include "res/Res.h"
 #include "res/config/AppConfig.h"
 #include "res/game/GameConfig.h"
+#include "res/language/TDLanguageTable.h"
+#include "res/saving/SaveFile.h"
 #include "screens/Screens.h"
 #include "sdk/SDK.h"
 #include "social/Social.h"
 #include "social/sharing/SharePicMgr.h"
 #include "ui/UI.h"
+#include "ui/dialogs/FloatMessage.h"
 #include "ui/game/UIID.h"
 
 namespace Brindlecote::Game {
@@ -56,6 +59,11 @@ void LinkSharingToTheGame() {
                         .addShareNum = {kNoOwner, [] { Player().AddShareNum(); }},
                         .levelNum = {kNoOwner, [] { return Player().GetGameAdventureLevelNum(); }},
                         .unlockNum = {kNoOwner, [] { return Player().GetGameAdventureUnLockNum(); }}};
+}
+
+// The disk can refuse the record at any time; the player keeps playing, and is told once that nothing is being kept.
+void TellWhenSavesAreRefused() {
+  SaveFile::SetRefusalNotice({kNoOwner, [] { FloatMessage::S().ShowMsg(TDLanguageTable::Get("Tips_notsaved")); }});
 }
 
 void LoadSettings(const std::string& file) {
@@ -95,6 +103,7 @@ Application::Application(const LaunchOptions& options) try {
   MountPackage();
   LocalServices::RouteShippedHosts();
   LinkSharingToTheGame();
+  TellWhenSavesAreRefused();
 } catch (...) {
   Scene::Shutdown();
 }

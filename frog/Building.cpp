@@ -144,7 +144,8 @@ void GameFrogLevelMgr::LoadMapObjects() {
     FrogMapObject& object = kind == FrogMapObjectType::Monster ? static_cast<FrogMapObject&>(node.Add<FrogMonster>())
                                                                : node.Add<FrogMapObject>();
     m_CurLevelNeedKillNum += kind == FrogMapObjectType::Monster;
-    const auto pair = std::make_shared<FrogMapObjectDataWithTether>(&object, entry.Clone());
+    const auto pair =
+        std::make_shared<FrogMapObjectDataWithTether>(FrogMapObjectDataWithTether{&object, entry.Clone()});
     object.Init(pair);
     m_MapObjsDict[kind].push_back(pair);
     if (kind == FrogMapObjectType::Leaf) PlaceAt(prefabs.frogFoamLeafPrefab, node, centre);
@@ -185,11 +186,11 @@ FrogAnswers GameFrogLevelMgr::CheckObjByCellPos(Vec3Int cell) const {
   }
   if (m_Tm->HasTile(cell)) {
     answers.push_back(std::make_shared<FrogMapObjectDataWithTether>(
-        nullptr, FrogMapObjectDataEntity{FrogMapObjectType::Ground, cell.x, cell.y}));
+        FrogMapObjectDataWithTether{nullptr, {FrogMapObjectType::Ground, cell.x, cell.y}}));
   }
   if (answers.empty()) {
     answers.push_back(std::make_shared<FrogMapObjectDataWithTether>(
-        nullptr, FrogMapObjectDataEntity{FrogMapObjectType::None, cell.x, cell.y}));
+        FrogMapObjectDataWithTether{nullptr, {FrogMapObjectType::None, cell.x, cell.y}}));
   }
   return answers;
 }

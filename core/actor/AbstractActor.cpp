@@ -2,6 +2,7 @@
 
 #include "core/events/EventSystem.h"
 #include "core/log/Log.h"
+#include "platform/base/Reversed.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -55,7 +56,7 @@ void AbstractActor::RemoveCom(ICom* com) {
 
 void AbstractActor::ProcessAllCom(const std::function<void(ICom&)>& action) {
   const std::vector<Entry> entries = m_ComponentList;
-  for (const Entry& entry : entries | std::views::reverse) {
+  for (const Entry& entry : Reversed(entries)) {
     if (EntryOf(entry.Get())) action(*entry.com);
   }
 }
@@ -96,7 +97,7 @@ void AbstractActor::OnFirstFrame() {
 void AbstractActor::UpdateComs(void (ICom::*hook)(float)) {
   const float dt = Clock::GameDelta();
   const std::vector<Ref<AbstractCom>> coms = m_UpdateComList;
-  for (const Ref<AbstractCom>& com : coms | std::views::reverse) {
+  for (const Ref<AbstractCom>& com : Reversed(coms)) {
     if (com) (*com.*hook)(dt);
   }
 }

@@ -1,6 +1,7 @@
 #include "core/threads/TaskLoop.h"
 
 #include "core/log/ERunner.h"
+#include "platform/base/Reversed.h"
 
 namespace Tovane {
 
@@ -21,14 +22,14 @@ bool TaskLoop::OnceLoop() {
 
 bool TaskLoop::OnceActionLoop() {
   const std::vector<Action> actions = TakePending(m_AddActionList);
-  for (const Action& action : actions | std::views::reverse) ERunner::Run(action);
+  for (const Action& action : Reversed(actions)) ERunner::Run(action);
   return !actions.empty();
 }
 
 bool TaskLoop::OnceTaskLoop() {
   std::ranges::move(TakePending(m_AddTaskList), std::back_inserter(m_TaskList));
   const bool hadTasks = !m_TaskList.empty();
-  for (std::shared_ptr<IThreadTask>& task : m_TaskList | std::views::reverse) {
+  for (std::shared_ptr<IThreadTask>& task : Reversed(m_TaskList)) {
     bool done = true;
     ERunner::Run([&] { done = task->Execute(); });
     if (done) task = nullptr;

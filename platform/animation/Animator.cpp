@@ -62,7 +62,7 @@ void Animator::OnEnable() {
 
 void Animator::OnFrame() {
   const auto isStill = [](const Track& track) { return track.ended && track.queue.empty(); };
-  if (std::ranges::all_of(std::views::values(m_Tracks), isStill)) return;
+  if (std::ranges::all_of(m_Tracks, [&](const auto& entry) { return isStill(entry.second); })) return;
 
   std::vector<Entry> finished;
   for (auto& [number, track] : m_Tracks) Advance(track, Clock::GameDelta() * m_Speed, finished);

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/base/Reversed.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -86,7 +87,7 @@ struct TweenState {
   // Last step first, so that the earliest has the last word.
   void Rewind(double time) {
     shownTime = std::max(time, 0.0);
-    for (const auto& [start, step] : std::views::reverse(steps)) {
+    for (const auto& [start, step] : Reversed(steps)) {
       if (!step->started) continue;
       step->Seek(time - start);
       if (time < start + step->delay) step->started = step->finished = false;

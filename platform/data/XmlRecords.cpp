@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/base/Format.h"
+#include "platform/base/Reversed.h"
 #include "platform/base/Strings.h"
 #include "platform/data/Json.h"
 
@@ -19,7 +20,7 @@ std::string Escape(std::string text) {
 }
 
 std::string Unescape(std::string text) {
-  for (const auto& [character, entity] : kEntities | std::views::reverse) text = Replace(text, entity, character);
+  for (const auto& [character, entity] : Reversed(kEntities)) text = Replace(text, entity, character);
   return text;
 }
 

@@ -70,8 +70,10 @@ void TileMap::SetTile(Vec3Int cell, TilePtr tile) {
 TilePtr TileMap::GetTile(Vec3Int cell) const { return HasTile(cell) ? m_Cells.at(cell).tile : nullptr; }
 
 std::vector<Vec3Int> TileMap::Cells() const {
-  const auto positions = std::views::keys(m_Cells);
-  return {positions.begin(), positions.end()};
+  std::vector<Vec3Int> positions;
+  positions.reserve(m_Cells.size());
+  for (const auto& [position, cell] : m_Cells) positions.push_back(position);
+  return positions;
 }
 
 BoundsInt TileMap::CellBounds() const {

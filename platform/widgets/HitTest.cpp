@@ -1,5 +1,6 @@
 #include "platform/widgets/HitTest.h"
 
+#include "platform/base/Reversed.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Pointer.h"
@@ -50,7 +51,7 @@ class Survey {
   const std::vector<Placed>& Widgets() const { return m_Widgets; }
 
   Node* NodeAt(Vec2 screenPoint) const {
-    for (const Placed& placed : m_Widgets | std::views::reverse) {
+    for (const Placed& placed : Reversed(m_Widgets)) {
       if (placed.IsAt(screenPoint) && TakesPointer(placed.scope.canvas)) return &placed.GetNode();
     }
     return nullptr;
@@ -103,7 +104,7 @@ std::vector<Node*> Raycaster::Raycast(Vec2 screenPoint) const {
   const Canvas* canvas = GetNode().Get<Canvas>();
   const Survey survey(GetNode());
   std::vector<Node*> hits;
-  for (const Placed& placed : survey.Widgets() | std::views::reverse) {
+  for (const Placed& placed : Reversed(survey.Widgets())) {
     if (canvas && placed.scope.canvas == canvas && placed.IsAt(screenPoint)) hits.push_back(&placed.GetNode());
   }
   hits.erase(std::unique(hits.begin(), hits.end()), hits.end());

@@ -2,6 +2,7 @@
 
 #include "core/events/EventSystem.h"
 #include "core/helpers/Parsers.h"
+#include "platform/base/Reversed.h"
 #include "platform/base/Strings.h"
 #include "res/config/AppConfig.h"
 #include "res/language/AutoTranslation.h"
@@ -43,7 +44,7 @@ TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
 }
 
 void TDLanguageTable::DumppAllKey() {
-  for (const TDLanguage& row : dataList() | std::views::reverse) Log::i("{0}", row.id);
+  for (const TDLanguage& row : Reversed(dataList())) Log::i("{0}", row.id);
 }
 
 }  // namespace Tovane

@@ -1,6 +1,7 @@
 #include "res/loading/ResFactory.h"
 
 #include "core/log/Log.h"
+#include "platform/base/Reversed.h"
 #include "res/kinds/AssetBundleRes.h"
 #include "res/kinds/AssetRes.h"
 #include "res/kinds/InternalRes.h"
@@ -39,7 +40,7 @@ class Creators {
   void Add(std::unique_ptr<IResCreatorWrap> wrap) { m_CreatorList.push_back(std::move(wrap)); }
 
   const IResCreatorWrap* Find(const std::string& name) const {
-    for (const auto& wrap : m_CreatorList | std::views::reverse) {
+    for (const auto& wrap : Reversed(m_CreatorList)) {
       if (wrap->CheckResType(name)) return wrap.get();
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "res/loading/ResLoader.h"
 
 #include "core/log/Log.h"
+#include "platform/base/Reversed.h"
 #include "res/loading/ResMgr.h"
 
 namespace Tovane {
@@ -65,7 +66,7 @@ bool ResLoader::Add2Load(const std::string& name, const ResListener& listener, b
 }
 
 void ResLoader::Add2Load(const std::vector<std::string>& names) {
-  for (const std::string& name : names | std::views::reverse) Add2Load(name);
+  for (const std::string& name : Reversed(names)) Add2Load(name);
 }
 
 bool ResLoader::Holds(const IRes& res) const { return std::ranges::count(m_ResArray, &res, &ResPtr::get) > 0; }
@@ -158,7 +159,7 @@ void ResLoader::ReleaseRes(const std::string& name) {
 }
 
 void ResLoader::ReleaseRes(const std::vector<std::string>& names) {
-  for (const std::string& name : names | std::views::reverse) ReleaseRes(name);
+  for (const std::string& name : Reversed(names)) ReleaseRes(name);
 }
 
 void ResLoader::LetGo(IRes& res) {
@@ -190,7 +191,7 @@ void ResLoader::ReleaseAllRes() {
 
 void ResLoader::UnloadImage(bool flag) {
   const std::vector<ResPtr> held = m_ResArray;
-  for (const ResPtr& res : held | std::views::reverse) {
+  for (const ResPtr& res : Reversed(held)) {
     if (!Holds(*res) || !res->UnloadImage(flag)) continue;
     std::erase_if(m_CallbackRecardList, [&](const CallBackWrap& each) {
       if (each.res.Get() == res.get()) res->UnRegisteResListener(each.listener);

@@ -86,8 +86,9 @@ void AssetDataPackage::SetSerizlizeData(const SerializeData& data) {
 }
 
 SerializeData AssetDataPackage::GetSerializeData() const {
-  const auto assets = m_AssetDataMap | std::views::values;
-  return {m_Key, m_ABUnitArray, {assets.begin(), assets.end()}, m_BuildTime};
+  std::vector<AssetData> assets;
+  for (const auto& [name, asset] : m_AssetDataMap) assets.push_back(asset);
+  return {m_Key, m_ABUnitArray, std::move(assets), m_BuildTime};
 }
 
 bool AssetDataPackage::LoadFromFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "res/manifest/AssetDataTable.h"
 
+#include "platform/base/Reversed.h"
 #include "platform/base/Strings.h"
 #include "platform/time/Clock.h"
 #include "res/config/ProjectPathConfig.h"
@@ -70,7 +71,7 @@ void AssetDataTable::LoadPackageFromFile(const std::string& path) {
 
 void AssetDataTable::SwitchLanguage(std::string_view key) {
   m_ActiveAssetDataPackages.clear();
-  for (const AssetDataPackage& package : m_AllAssetDataPackages | std::views::reverse) {
+  for (const AssetDataPackage& package : Reversed(m_AllAssetDataPackages)) {
     const auto has = [&](std::string_view part) { return package.key().find(part) != std::string::npos; };
     if (!has(kLanguageFolder) || has(Format("[{0}]", key))) m_ActiveAssetDataPackages.push_back(&package);
   }
@@ -79,7 +80,7 @@ void AssetDataTable::SwitchLanguage(std::string_view key) {
 
 template <class Ask>
 auto AssetDataTable::AskActive(Ask ask) const {
-  for (const AssetDataPackage* package : m_ActiveAssetDataPackages | std::views::reverse) {
+  for (const AssetDataPackage* package : Reversed(m_ActiveAssetDataPackages)) {
     if (auto answer = ask(*package)) return answer;
   }
   return std::invoke_result_t<Ask, const AssetDataPackage&>();
@@ -108,7 +109,7 @@ std::vector<std::string> AssetDataTable::GetAllDependenciesByUrl(std::string_vie
 }
 
 const ABUnit* AssetDataTable::GetABUnit(std::string_view name) const {
-  for (const AssetDataPackage& package : m_AllAssetDataPackages | std::views::reverse) {
+  for (const AssetDataPackage& package : Reversed(m_AllAssetDataPackages)) {
     if (const ABUnit* unit = package.GetABUnit(name)) return unit;
   }
   return nullptr;
@@ -116,7 +117,7 @@ const ABUnit* AssetDataTable::GetABUnit(std::string_view name) const {
 
 std::vector<ABUnit> AssetDataTable::GetAllABUnit() const {
   std::vector<ABUnit> units;
-  for (const AssetDataPackage& package : m_AllAssetDataPackages | std::views::reverse) {
+  for (const AssetDataPackage& package : Reversed(m_AllAssetDataPackages)) {
     std::ranges::copy(package.GetAllABUnit(), std::back_inserter(units));
   }
   return units;

@@ -29,10 +29,13 @@ class DataClassHandler {
     ResetAsNew();
   }
 
-  // Writes a record that has changed. When the disk refuses, it stays marked, and the next save tries again.
+  // Writes a record that has changed. When the disk refuses, it stays marked, the player is told, and the next save
+  // tries again.
   static void Save(bool force = false) {
     if (!data() || !(force || data()->GetIsDataDirty())) return;
-    if (File().MakeWay() && SerializeHelper::SerializeJson(dataFilePath(), *data(), ENCRY)) data()->ResetDataDirty();
+    const bool saved = File().MakeWay() && SerializeHelper::SerializeJson(dataFilePath(), *data(), ENCRY);
+    if (saved) data()->ResetDataDirty();
+    SaveFile::Report(saved);
   }
 
   static void ResetAsNew() {

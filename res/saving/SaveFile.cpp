@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/log/Log.h"
+#include "platform/base/Global.h"
 #include "platform/base/TypeName.h"
 #include "res/files/FilePath.h"
 #include "res/files/PathHelper.h"
@@ -10,6 +11,15 @@
 namespace Tovane {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+struct Refusals {
+  Action notice;
+  bool told = false;
+};
+
+}  // namespace
 
 std::string SaveFile::Folder() { return FilePath::GetPersistentPath("cache/"); }
 
@@ -34,6 +44,22 @@ bool SaveFile::MakeWay() {
   Folder();
   if (m_IsInTheWay) SetAside();
   return !m_IsInTheWay;
+}
+
+}  // namespace Tovane
+
+namespace Tovane {
+
+void SaveFile::SetRefusalNotice(Action notice) { Global<Refusals>().notice = std::move(notice); }
+
+void SaveFile::Report(bool saved) {
+  Refusals& refusals = Global<Refusals>();
+  if (saved) {
+    refusals.told = false;
+    return;
+  }
+  if (std::exchange(refusals.told, true)) return;
+  if (refusals.notice) refusals.notice();
 }
 
 }  // namespace Tovane

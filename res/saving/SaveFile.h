@@ -4,6 +4,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/base/Callback.h"
+
 namespace Tovane {
 
 class SaveFile {
@@ -21,6 +23,11 @@ class SaveFile {
 
   // Call it before each write. False for as long as the disk refuses to set an old file aside.
   bool MakeWay();
+
+  // What the player is told when the disk refuses a record: once, and again only after a save has got through. The
+  // game sets it; every handler reports how each of its writes went.
+  static void SetRefusalNotice(Action notice);
+  static void Report(bool saved);
 
  private:
   std::string m_Path;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsMgr.h"
 #include "core/helpers/Parsers.h"
+#include "platform/base/Reversed.h"
 #include "platform/base/Strings.h"
 #include "platform/services/analytics/Firebase.h"
 #include "sdk/SDKConfig.h"
@@ -36,7 +37,7 @@ constexpr Thresholds::value_type kVideos[] = {
 Args LowestFirst(std::initializer_list<Thresholds> kinds) {
   Args texts;
   for (const Thresholds kind : kinds) {
-    for (const auto& [key, fallback] : kind | std::views::reverse) texts.emplace_back(GetValue(key));
+    for (const auto& [key, fallback] : Reversed(kind)) texts.emplace_back(GetValue(key));
   }
   return texts;
 }

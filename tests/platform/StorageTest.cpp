@@ -14,6 +14,7 @@
 #include "platform/storage/Journal.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace Tovane {
 namespace {
@@ -24,24 +25,6 @@ using testing::SizeIs;
 using testing::ThrowsMessage;
 
 namespace fs = std::filesystem;
-
-// While it lives, no file takes another byte.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &m_Usual);
-    const rlimit nothing{0, m_Usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &m_Usual);
-    std::signal(SIGXFSZ, m_UsualHandler);
-  }
-
- private:
-  rlimit m_Usual;
-  void (*m_UsualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 using StorageTest = EngineTest;
 

@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
 #include "core/events/EventSystem.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -95,6 +101,53 @@ TEST_F(SavingTest, ARefusedSaveIsReportedAndMadeUpForOnceTheDiskAllows) {
   fs::remove(blocker);
   Wait(AutoSaver::kIntervalSeconds + 1);
   EXPECT_EQ(CoinsOnDisk(), 7);
+}
+
+// A child saves the record and a preference whenever the parent lets it, and tells it of each save that ended. The
+// parent lets a random number of them end, lets one more begin, and kills the child wherever it then is.
+TEST_F(SavingTest, AKillWhileSavingLeavesTheLastOrThePreviousRecordAndThePreferences) {
+  constexpr int kKills = 12, kMostSaves = 8;
+  std::mt19937 random(12);
+  for (int round = 0; round < kKills; ++round) {
+    Scene::Shutdown();  // Child and parent would share the connection to the preferences, and undo each other's writes.
+    int go[2], told[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(told), 0);
+    char byte = 's';
+    const pid_t child = fork();
+    if (child == 0) {
+      RestartEngine();
+      Saved::Load();
+      for (int save = 1; read(go[0], &byte, 1) == 1; ++save) {
+        SetCoins(save);
+        Saved::Save();
+        KeyValueStore::SetInt("saves", save);
+        if (write(told[1], &byte, 1) != 1) break;
+      }
+      std::_Exit(1);
+    }
+    const int ended = std::uniform_int_distribution(1, kMostSaves)(random);
+    for (int save = 0; save < ended; ++save) {
+      ASSERT_EQ(write(go[1], &byte, 1), 1);
+      ASSERT_EQ(read(told[0], &byte, 1), 1);
+    }
+    ASSERT_EQ(write(go[1], &byte, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (const int end : {go[0], go[1], told[0], told[1]}) close(end);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    RestartEngine();
+    ClearLog();
+    Saved::Load();
+    EXPECT_THAT(Saved::data()->coins, testing::AnyOf(ended, ended + 1)) << "round " << round;
+    EXPECT_THAT(KeyValueStore::GetInt("saves"), testing::AnyOf(ended, ended + 1)) << "round " << round;
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty()) << "round " << round;
+  }
+  for (const auto& entry : fs::directory_iterator(fs::path(Saved::dataFilePath()).parent_path())) {
+    EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("unreadable")));
+  }
 }
 
 TEST_F(SavingTest, AutoSaveWritesAChangedRecordOnPauseAndOnQuit) {

@@ -4,6 +4,7 @@
 
 #include "core/log/ERunner.h"
 #include "core/log/Log.h"
+#include "platform/base/Reversed.h"
 #include "platform/scene/Template.h"
 #include "ui/panels/UITools.h"
 
@@ -62,7 +63,7 @@ void PanelInfo::SelectNextMaster() {
                 [this](const OpenParam& param) { return !m_Manager.FindPanelInfoByPanelID(param.MasterID); });
   m_NextMaster = m_CurrentMaster = kNoMaster;
   int highest = -1, offset = 0;
-  for (const OpenParam& param : std::views::reverse(m_OpenInfoList)) {
+  for (const OpenParam& param : Reversed(m_OpenInfoList)) {
     const int index = m_Manager.FindPanelInfoByPanelID(param.MasterID)->sortIndex();
     if (index <= highest) continue;
     highest = index;

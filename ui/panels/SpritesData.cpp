@@ -1,4 +1,5 @@
 #include "ui/panels/SpritesData.h"
+#include "platform/base/Reversed.h"
 
 #include <ranges>
 
@@ -26,7 +27,7 @@ void SpritesData::ClearAllSprites() {
 }
 
 SpritePtr SpritesHandler::FindSprite(const std::string& spriteName) const {
-  for (const auto& list : std::views::reverse(m_SpritesData)) {
+  for (const auto& list : Reversed(m_SpritesData)) {
     if (SpritePtr sprite = list ? list->Find(spriteName) : nullptr) return sprite;
   }
   return nullptr;

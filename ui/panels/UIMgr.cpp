@@ -5,6 +5,7 @@
 
 #include "core/events/EngineEventID.h"
 #include "core/log/Log.h"
+#include "platform/base/Reversed.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "res/config/ProjectPathConfig.h"
@@ -178,7 +179,7 @@ void UIMgr::CheckNeedClosePanel(int masterID) {
 }
 
 void UIMgr::CloseThoseWithoutMaster(const Records& records) {
-  for (const Record& record : std::views::reverse(records)) {
+  for (const Record& record : Reversed(records)) {
     if (record->nextMaster() == PanelInfo::kNoMaster) ClosePanelInfo(record);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/base/Reversed.h"
 #include "res/files/PathHelper.h"
 #include "res/kinds/AssetBundleRes.h"
 #include "res/loading/ResLoader.h"
@@ -17,7 +18,7 @@ void UIPoolStrategy::OnRecycle(Node& instance) { UITools::SetSceneObjectLayer(in
 void UILoaderStrategy::OnSyncLoadFinish(ResLoader& loader, AssetBundleRes& res) {
   if (!res.assetBundle()) return;
   const std::vector<std::string> names = res.assetBundle()->store.Names();
-  for (const std::string& name : std::views::reverse(names)) {
+  for (const std::string& name : Reversed(names)) {
     loader.Add2Load(PathHelper::FullAssetPath2Name(name), nullptr, false);
   }
 }

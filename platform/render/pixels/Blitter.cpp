@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/base/Reversed.h"
 #include "platform/render/pixels/Blending.h"
 #include "platform/render/pixels/Sampler.h"
 
@@ -134,10 +135,10 @@ class Stroke {
 void Paint(const DrawList& list, Bitmap& target, const PixelBox& area) {
   std::vector<Stroke> strokes;
   strokes.reserve(list.size());
-  for (const DrawCommand& command : list | std::views::reverse) {
+  for (const DrawCommand& command : Reversed(list)) {
     if (!(command.box & area).Empty() && strokes.emplace_back(command, area).Hides(area)) break;
   }
-  for (Stroke& stroke : strokes | std::views::reverse) stroke.PaintOn(target);
+  for (Stroke& stroke : Reversed(strokes)) stroke.PaintOn(target);
 }
 
 }  // namespace Tovane
