@@ -354,32 +354,37 @@ TEST_F(EditorTest, ATestNeedsTwoPiecesOfSnakeAndAnExitAndWritesTheSnakeFirst) {
 }
 
 // Whatever becomes of the requests, the screens go on and the design is kept.
-TEST_F(EditorTest, AServiceThatIsDownStalledOrTalkingNonsenseLosesNothing) {
-  for (const std::string kind : {"down", "stalled", "nonsense"}) {
-    std::optional<StalledServer> stalled;
-    std::optional<ScriptedServer> nonsense;
-    HostAndPort address = kDeadAddress;
-    if (kind == "stalled") address = stalled.emplace().Address();
-    if (kind == "nonsense") address = nonsense.emplace(200, "<html>{{oops").Address();
-    LaunchAs("ann-" + kind,
-             Format(R"({{"services": {{"address": "{0}"}}, "storage": {{"publicKey": "{1}", "privateKey": "{2}"}}}})",
-                    address.ToString(), kPublicKey, kPrivateKey));
-    OpenWorkshop();
-    Do("wait 16");
-    EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel")) << kind;
-    EXPECT_THAT(Rows(), IsEmpty()) << kind;
-    EXPECT_TRUE(IsShown("EditorLobbyPanel/ObjEmpty")) << kind;
-    Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
+class FailingServiceTest : public EditorTest, public testing::WithParamInterface<std::string> {};
 
-    DesignAndPublish("Ann");
-    Do("wait 25");
-    EXPECT_TRUE(IsShown("EditorTestSuccessPanel/BtnUpload")) << kind;
-    EXPECT_THAT(GameplayMgr::S().testSaveData->levelTipsData.tips, SizeIs(4)) << kind;
-    Do({"tap EditorTestSuccessPanel/BtnContinue", "wait 16"});
-    StartDesign();
-    EXPECT_THAT(Design(), SizeIs(11)) << kind;
-  }
+TEST_P(FailingServiceTest, LosesNothing) {
+  const std::string& kind = GetParam();
+  std::optional<StalledServer> stalled;
+  std::optional<ScriptedServer> nonsense;
+  HostAndPort address = kDeadAddress;
+  if (kind == "stalled") address = stalled.emplace().Address();
+  if (kind == "nonsense") address = nonsense.emplace(200, "<html>{{oops").Address();
+  LaunchAs("ann",
+           Format(R"({{"services": {{"address": "{0}"}}, "storage": {{"publicKey": "{1}", "privateKey": "{2}"}}}})",
+                  address.ToString(), kPublicKey, kPrivateKey));
+  if (stalled) Http::SetPatience(0);  // The launch gave the stepped clock its usual patience again.
+  OpenWorkshop();
+  Do("wait 16");
+  EXPECT_THAT(Panels(), ElementsAre("EditorLobbyPanel"));
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_TRUE(IsShown("EditorLobbyPanel/ObjEmpty"));
+  Do({"tap EditorLobbyPanel/Btntabnew", "wait 16", "tap EditorLobbyPanel/Btntabhot", "wait 16"});
+
+  DesignAndPublish("Ann");
+  Do("wait 25");
+  EXPECT_TRUE(IsShown("EditorTestSuccessPanel/BtnUpload"));
+  EXPECT_THAT(GameplayMgr::S().testSaveData->levelTipsData.tips, SizeIs(4));
+  Do({"tap EditorTestSuccessPanel/BtnContinue", "wait 16"});
+  StartDesign();
+  EXPECT_THAT(Design(), SizeIs(11));
 }
+
+INSTANTIATE_TEST_SUITE_P(Service, FailingServiceTest, testing::Values("down", "stalled", "nonsense"),
+                         [](const auto& info) { return info.param; });
 
 // A service that lists ten levels a page, and one that a search finds.
 class ScriptedServiceTest : public EditorTest {
