@@ -102,8 +102,12 @@ const std::map<std::string, Reader>& Readers() {
 }
 
 void Prepare() {
-  std::string scratch = fs::temp_directory_path() / "brindlecote-fuzz-XXXXXX";
+  static std::string scratch = fs::temp_directory_path() / "brindlecote-fuzz-XXXXXX";
   if (!mkdtemp(scratch.data())) throw std::runtime_error("Cannot make " + scratch);
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+  });
   PlatformLog::Redirect([](PlatformLog::Severity, std::string_view) {});
   Folders::SetPersistent(scratch);
   RegisterPlatformClasses();
