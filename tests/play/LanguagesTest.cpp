@@ -210,7 +210,7 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   }
   for (const char* toast : {"Recall_tip", "Tips_errorstep", "Shop_equip_skin", "Shop_equip_bg", "share_text_copied",
                             "share_picture_saved", "share_picture_failed", "Shop_nomoney", "Nointernet_tip",
-                            "DIY_tips_des_snake3", "diy_trigger_des", "Setting_enter"}) {
+                            "DIY_tips_des_snake3", "diy_trigger_des", "Setting_enter", "Tips_notsaved"}) {
     LookAtToast(toast);
   }
   FloatMessage::S().ShowMsg(TDLanguageTable::GetFormat("Shop_skinlock", 150));
