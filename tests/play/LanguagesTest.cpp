@@ -15,6 +15,7 @@
 #include "res/language/I18Mgr.h"
 #include "res/language/TDLanguageTable.h"
 #include "res/tables/TxtReader.h"
+#include "screens/settings/Lanpanel.h"
 #include "social/sharing/SharePicMgr.h"
 #include "tests/play/EditorDesigns.h"
 #include "tests/play/frog/FrogTest.h"
@@ -115,6 +116,13 @@ TEST_P(LanguageTableTest, HoldsEveryEnglishTextWithItsPlaceholders) {
   for (const std::string& key : own.keys) {
     if (!english.byKey.contains(key)) std::cerr << "note: " << GetParam().prefix << " has " << key << ", English not\n";
   }
+}
+
+TEST(LanguageTableListTest, IsTheLanguageScreensList) {
+  std::vector<SystemLanguage> listed, checked;
+  for (const Lanpanel::Language& language : Lanpanel::Languages()) listed.push_back(language.id);
+  for (const Offered& language : kOffered) checked.push_back(language.language);
+  EXPECT_EQ(checked, listed);
 }
 
 TEST(LanguageTablePlaceholdersTest, AreFoundInTheirForms) {
