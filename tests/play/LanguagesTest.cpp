@@ -15,6 +15,7 @@
 #include "res/language/I18Mgr.h"
 #include "res/language/TDLanguageTable.h"
 #include "res/tables/TxtReader.h"
+#include "screens/settings/Lanpanel.h"
 #include "social/sharing/SharePicMgr.h"
 #include "tests/play/EditorDesigns.h"
 #include "tests/play/frog/FrogTest.h"
@@ -117,6 +118,13 @@ TEST_P(LanguageTableTest, HoldsEveryEnglishTextWithItsPlaceholders) {
   }
 }
 
+TEST(LanguageTableListTest, IsTheLanguageScreensList) {
+  std::vector<SystemLanguage> listed, checked;
+  for (const Lanpanel::Language& language : Lanpanel::Languages()) listed.push_back(language.id);
+  for (const Offered& language : kOffered) checked.push_back(language.language);
+  EXPECT_EQ(checked, listed);
+}
+
 TEST(LanguageTablePlaceholdersTest, AreFoundInTheirForms) {
   EXPECT_EQ(PlaceholdersOf("Level {0}"), std::multiset<std::string>{"{0}"});
   EXPECT_EQ(PlaceholdersOf("{1}% {0}{0}"), (std::multiset<std::string>{"{0}", "{0}", "{1}"}));
@@ -210,7 +218,7 @@ TEST_P(LanguageScreensTest, ShowEveryTextWholeAndInItsOwnLetters) {
   }
   for (const char* toast : {"Recall_tip", "Tips_errorstep", "Shop_equip_skin", "Shop_equip_bg", "share_text_copied",
                             "share_picture_saved", "share_picture_failed", "Shop_nomoney", "Nointernet_tip",
-                            "DIY_tips_des_snake3", "diy_trigger_des", "Setting_enter"}) {
+                            "DIY_tips_des_snake3", "diy_trigger_des", "Setting_enter", "Tips_notsaved"}) {
     LookAtToast(toast);
   }
   FloatMessage::S().ShowMsg(TDLanguageTable::GetFormat("Shop_skinlock", 150));
