@@ -30,6 +30,10 @@ class Picture {
 
   virtual Bitmap Rasterize(int width, int height) const = 0;
 
+  // That part of the unit square (0,0 at the top left corner), filling exactly that many pixels. The whole picture is
+  // rasterised and the part cut out, unless a picture can draw its parts on their own.
+  virtual Bitmap RasterizePart(const Rect& part, int width, int height) const;
+
  protected:
   Vec2 m_Size;
   Border m_Border;

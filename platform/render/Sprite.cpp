@@ -121,6 +121,14 @@ Bitmap Sprite::Rasterize(int width, int height) const {
   return (width * height > 2 * kPixelsToABand ? DrawInBands : DrawPart)(m_Svg, m_View, width, height);
 }
 
+// An SVG draws only what lies within its view, so a part costs no more than its own pixels.
+Bitmap Sprite::RasterizePart(const Rect& part, int width, int height) const {
+  if (m_Svg.empty()) return Picture::RasterizePart(part, width, height);
+  const Rect view{m_View.x + part.x * m_View.width, m_View.y + part.y * m_View.height, part.width * m_View.width,
+                  part.height * m_View.height};
+  return (width * height > 2 * kPixelsToABand ? DrawInBands : DrawPart)(m_Svg, view, width, height);
+}
+
 SpriteAtlas::SpriteAtlas(AssetStore& store, std::string_view folder) {
   for (const char* extension : {".svg", ".png"}) {
     for (const std::string& name : store.Names(folder, extension)) m_Sprites.push_back(store.Require<Sprite>(name));

@@ -24,6 +24,7 @@ class Sprite final : public Asset, public Picture {
   // At one pixel to the interface unit.
   Bitmap Pixels() const;
   Bitmap Rasterize(int width, int height) const override;
+  Bitmap RasterizePart(const Rect& part, int width, int height) const override;
 
  private:
   std::string m_Svg;

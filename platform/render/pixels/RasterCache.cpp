@@ -33,16 +33,16 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 RasterCache& RasterCache::Current() { return Global<RasterCache>(); }
 
-const Raster& RasterCache::Exactly(const Picture& picture, Vec2 size) {
+const Raster& RasterCache::Exactly(const Picture& picture, Vec2 size, const Rect& part) {
   size = Affordable(size);
   const int width = WholePixels(size.x), height = WholePixels(size.y);
   for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end; ++at) {
     Raster& raster = at->second;
-    if (raster.pixels.Width() != width || raster.pixels.Height() != height) continue;
+    if (raster.pixels.Width() != width || raster.pixels.Height() != height || raster.part != part) continue;
     raster.lastUse = m_Frame;
     return raster;
   }
-  return Add(picture, width, height);
+  return Add(picture, part, width, height);
 }
 
 // A moving picture larger than the screen, as a backdrop that zooms while its screen opens, is enlarged from a raster
@@ -56,6 +56,7 @@ const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
   Raster* best = nullptr;
   for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end; ++at) {
     const Bitmap& pixels = at->second.pixels;
+    if (at->second.part != kWhole) continue;
     if (!passes(size.x, pixels.Width()) || !passes(size.y, pixels.Height())) continue;
     if (!best || pixels.Bytes() > best->pixels.Bytes()) best = &at->second;
   }
@@ -64,14 +65,17 @@ const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
   return *best;
 }
 
-Raster& RasterCache::Add(const Picture& picture, int width, int height) {
+Raster& RasterCache::Add(const Picture& picture, const Rect& part, int width, int height) {
   MakeRoom(sizeof(Pixel) * width * height);
   Bitmap pixels;
-  if (!Guarded([&] { pixels = picture.Rasterize(width, height); })) pixels = Bitmap(width, height);
+  const auto draw = [&] {
+    pixels = part == kWhole ? picture.Rasterize(width, height) : picture.RasterizePart(part, width, height);
+  };
+  if (!Guarded(draw)) pixels = Bitmap(width, height);
   ++m_RasterizedCount;
   m_Bytes += pixels.Bytes();
   const bool opaque = IsOpaque(pixels);
-  return m_Rasters.emplace(picture.Fingerprint(), Raster{std::move(pixels), opaque, m_Frame})->second;
+  return m_Rasters.emplace(picture.Fingerprint(), Raster{std::move(pixels), part, opaque, m_Frame})->second;
 }
 
 void RasterCache::MakeRoom(size_t bytes) {

@@ -24,6 +24,10 @@ float WholeLength(float length, float cell) {
   return std::max(1.0f, wholeCell + 2 * std::round((length / cell - 1) * wholeCell / 2));
 }
 
+// A picture of at least this many pixels that reaches beyond its box at both ends of an axis, as a backdrop made for
+// every shape of window does, is rasterised only where it can be seen.
+constexpr float kCroppedFrom = 500'000;
+
 bool IsAlongAnAxis(Vec2 side) { return std::min(std::abs(side.x), std::abs(side.y)) < kNegligible; }
 
 Affine OnWholePixels(const Affine& quad, Vec2 cell) {
@@ -67,6 +71,16 @@ void Sampler::Axis::Fill(Fit fit, int pixels, float pixelsPerRasterPixel, float 
   middleStep = repeats ? 1 / pixelsPerRasterPixel : rasterMiddle / std::max(middleTo - middleFrom, kNegligible);
 }
 
+void Sampler::Axis::Crop(float from) {
+  cropped = true;
+  middleFrom = from;
+  middleTo = from + rasterLength;
+  rasterMiddleFrom = 0;
+  rasterMiddle = rasterLength;
+  middleStep = 1;
+  borderStep = 0;
+}
+
 inline Sampler::Tap Sampler::Axis::TapAt(float place) const {
   float inRaster;
   if (place < middleFrom) {
@@ -104,12 +118,12 @@ Sampler::Sampler(const DrawCommand& command, const PixelBox& area) {
   m_Row.resize(m_Box.Width(), kWhite);
 
   if (!command.picture) return;
-  ChooseRaster(command, snapped);
+  ChooseRaster(command, quad, snapped);
   m_IsEvenlyStretched = command.fit == Fit::Stretch && command.part == kUnitSquare;
   if (m_IsUpright) PrepareColumns();
 }
 
-void Sampler::ChooseRaster(const DrawCommand& command, bool snapped) {
+void Sampler::ChooseRaster(const DrawCommand& command, const Affine& quad, bool snapped) {
   const Picture& picture = *command.picture;
   const Vec2 size = picture.Size(), shown = size * command.scale;
   const auto [least, most] = std::minmax(command.scale.x, command.scale.y);
@@ -118,6 +132,28 @@ void Sampler::ChooseRaster(const DrawCommand& command, bool snapped) {
   const bool distorted = most > least * kMostDistorted;
   if (distorted) wanted = size * std::min(most, 2 * least);
   RasterCache& cache = RasterCache::Current();
+
+  // The crop follows the command's box, not the area painted now, so that it stays one raster from frame to frame.
+  const bool croppable = command.atRest && snapped && m_IsUpright && quad.xAxis.x > 0 && quad.yAxis.y > 0 &&
+                         command.fit == Fit::Stretch && command.part == kUnitSquare && !distorted &&
+                         wanted.x * wanted.y >= kCroppedFrom;
+  if (croppable) {
+    const auto visible = [](float origin, float length, int boxFrom, int boxTo) {
+      const float from = boxFrom - origin, to = boxTo - origin;
+      return from > 0 && to < length ? std::pair(from, to) : std::pair(0.0f, length);
+    };
+    const auto [left, right] = visible(quad.origin.x, wanted.x, command.box.left, command.box.right);
+    const auto [top, bottom] = visible(quad.origin.y, wanted.y, command.box.top, command.box.bottom);
+    if (right - left < wanted.x || bottom - top < wanted.y) {
+      const Rect part{left / wanted.x, top / wanted.y, (right - left) / wanted.x, (bottom - top) / wanted.y};
+      m_Raster = &cache.Exactly(picture, {right - left, bottom - top}, part);
+      m_Across.Fill(command.fit, m_Raster->pixels.Width(), 1, 0, 0);
+      m_Down.Fill(command.fit, m_Raster->pixels.Height(), 1, 0, 0);
+      if (right - left < wanted.x) m_Across.Crop(left);
+      if (bottom - top < wanted.y) m_Down.Crop(top);
+      return;
+    }
+  }
   m_Raster = command.atRest ? &cache.Exactly(picture, wanted) : &cache.Roughly(picture, wanted);
 
   const auto fill = [&](Axis& axis, int pixels, float shownLength, float lowShare, float highShare) {
@@ -131,8 +167,8 @@ void Sampler::ChooseRaster(const DrawCommand& command, bool snapped) {
 
 void Sampler::PrepareColumns() {
   m_FirstColumn = m_Across.TapAt(PlaceOf(m_Box.left, 0).x).first;
-  const bool oneToOne =
-      m_HasHardEdges && m_ToPlace.xAxis.x > 0 && m_Across.length == m_Across.rasterLength && m_Across.middleStep == 1;
+  const bool oneToOne = m_HasHardEdges && m_ToPlace.xAxis.x > 0 && m_Across.middleStep == 1 &&
+                        (m_Across.length == m_Across.rasterLength || m_Across.cropped);
   if (oneToOne) return;
   m_Columns.reserve(m_Box.Width());
   for (int x = m_Box.left; x < m_Box.right; ++x) m_Columns.push_back(m_Across.TapAt(PlaceOf(x, 0).x));

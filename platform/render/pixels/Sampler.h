@@ -39,6 +39,8 @@ class Sampler {
   // One direction of the quad. Places along it are in pixels of the screen.
   struct Axis {
     void Fill(Fit fit, int rasterLength, float pixelsPerRasterPixel, float lowShare, float highShare);
+    // The raster holds only the pixels from `from` on, one to one.
+    void Crop(float from);
     Tap TapAt(float place) const;
     float Coverage(float place) const;
 
@@ -48,10 +50,10 @@ class Sampler {
     float middleFrom = 0, middleTo = 0;            // Between the borders.
     float rasterMiddleFrom = 0, rasterMiddle = 0;  // The same in the raster: its start and length.
     float borderStep = 1, middleStep = 1;          // Pixels of the raster to one of the screen.
-    bool repeats = false;
+    bool repeats = false, cropped = false;
   };
 
-  void ChooseRaster(const DrawCommand& command, bool snapped);
+  void ChooseRaster(const DrawCommand& command, const Affine& quad, bool snapped);
   void PrepareColumns();
   Vec2 PlaceOf(int x, int y) const { return m_ToPlace.Point({x + 0.5f, y + 0.5f}); }
   Run UprightRow(int y);

@@ -231,14 +231,40 @@ TEST_F(DrawingTest, APictureLargerThanTheScreenIsEnlargedWhileItZooms) {
   backdrop.SetLocalScale(kScreenWide);
   Compose();
   ASSERT_EQ(RasterCache::Current().RasterizedCount(), 1);
+  // At rest it was rasterised only where it is seen, so the zoom needs one raster of the whole.
   for (int frame = 1; frame <= 30; ++frame) {
     backdrop.SetLocalScale(kScreenWide + (kZoomed - kScreenWide) * frame / 30);
     Compose();
   }
-  EXPECT_EQ(RasterCache::Current().RasterizedCount(), 1);
+  EXPECT_EQ(RasterCache::Current().RasterizedCount(), 2);
 
   for (int frame = 0; frame < 3; ++frame) Compose();
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+TEST_F(DrawingTest, ABackdropBeyondTheScreenIsRasterisedOnlyWhereItIsSeen) {
+  constexpr int kSide = 2000;  // Pixels: it reaches beyond a 1334×750 screen on all four sides.
+  AddResource("Rings.svg", Svg(100, R"(<rect width="100" height="100" fill="#204080"/>
+                                       <circle cx="50" cy="50" r="30" fill="none" stroke="#f0c000" stroke-width="3"/>
+                                       <circle cx="47" cy="52" r="18" fill="#c03060"/>)"));
+  Build("Backdrop scale=20\n  +SpriteRenderer sprite=Rings");
+  Compose();
+  EXPECT_EQ(RasterCache::Current().Bytes(), sizeof(Pixel) * 1334 * 750);
+
+  // Drawn in other bands, its edges may be smoothed a little differently; a pixel out of place would show all along
+  // them.
+  constexpr double kMostOff = 0.002;
+  const Bitmap whole = Resources().Require<Sprite>("Rings")->Rasterize(kSide, kSide);
+  const Bitmap& frame = m_Compositor.Frame();
+  const int left = (kSide - frame.Width()) / 2, top = (kSide - frame.Height()) / 2;
+  int off = 0;
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const Color32 shown = ToColor(frame.Row(y)[x]), drawn = ToColor(whole.Row(top + y)[left + x]);
+      off += std::abs(shown.r - drawn.r) + std::abs(shown.g - drawn.g) + std::abs(shown.b - drawn.b) > 2;
+    }
+  }
+  EXPECT_LT(off, kMostOff * frame.Width() * frame.Height());
 }
 
 TEST_F(DrawingTest, TheCacheOutlivesTheAssetAndKeepsToItsBudget) {
