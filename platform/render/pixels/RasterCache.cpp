@@ -1,5 +1,9 @@
 #include "platform/render/pixels/RasterCache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/base/PlatformLog.h"
 #include "platform/render/Screen.h"
 
@@ -8,6 +12,10 @@ namespace {
 
 // The budget and the largest raster, in screenfuls; a small window counts as one of the design size.
 constexpr float kBudget = 5, kLargest = 4, kLargestMoving = 1.1f;
+
+// Rasters come and go in every size. The C library would serve the large ones from its heap once a few had been freed,
+// and that heap then fragments and grows level after level; mapped on their own, they go back to the system when freed.
+constexpr int kMappedFrom = 64 << 10;  // Bytes: a picture of 128×128 pixels.
 
 // How far a moving picture may be enlarged or reduced, and how much room a new raster leaves for it to grow.
 constexpr float kMostEnlarged = 1.3f, kMostReduced = 2, kHeadroom = 1.25f;
@@ -30,6 +38,12 @@ bool IsOpaque(const Bitmap& bitmap) {
 }
 
 }  // namespace
+
+RasterCache::RasterCache() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 RasterCache& RasterCache::Current() { return Global<RasterCache>(); }
 

@@ -17,6 +17,7 @@ struct Raster {
 class RasterCache {
  public:
   static RasterCache& Current();
+  RasterCache();
 
   // What is asked for from here on stays until the next call, even beyond the budget.
   void BeginFrame() { ++m_Frame; }
