@@ -1,6 +1,7 @@
 // Whatever can be turned into pixels at any size: a sprite or a laid-out text. A picture never changes.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/render/Bitmap.h"
@@ -33,6 +34,11 @@ class Picture {
   // That part of the unit square (0,0 at the top left corner), filling exactly that many pixels. The whole picture is
   // rasterised and the part cut out, unless a picture can draw its parts on their own.
   virtual Bitmap RasterizePart(const Rect& part, int width, int height) const;
+
+  // The same work, holding all it needs, for a picture whose drawing may run on another thread; none for one that must
+  // be drawn where it is asked for.
+  using Drawing = std::function<Bitmap()>;
+  virtual Drawing DrawingOfPart(const Rect&, int, int) const { return nullptr; }
 
  protected:
   Vec2 m_Size;

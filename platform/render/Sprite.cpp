@@ -124,9 +124,17 @@ Bitmap Sprite::Rasterize(int width, int height) const {
 // An SVG draws only what lies within its view, so a part costs no more than its own pixels.
 Bitmap Sprite::RasterizePart(const Rect& part, int width, int height) const {
   if (m_Svg.empty()) return Picture::RasterizePart(part, width, height);
+  return DrawingOfPart(part, width, height)();
+}
+
+// Drawing an SVG touches nothing shared, so it takes a copy of the text to another thread.
+Sprite::Drawing Sprite::DrawingOfPart(const Rect& part, int width, int height) const {
+  if (m_Svg.empty()) return nullptr;
   const Rect view{m_View.x + part.x * m_View.width, m_View.y + part.y * m_View.height, part.width * m_View.width,
                   part.height * m_View.height};
-  return (width * height > 2 * kPixelsToABand ? DrawInBands : DrawPart)(m_Svg, view, width, height);
+  return [svg = m_Svg, view, width, height] {
+    return (width * height > 2 * kPixelsToABand ? DrawInBands : DrawPart)(svg, view, width, height);
+  };
 }
 
 SpriteAtlas::SpriteAtlas(AssetStore& store, std::string_view folder) {

@@ -33,7 +33,7 @@ Vec2 Affordable(Vec2 size) { return AtMost(size, kLargest); }
 
 int WholePixels(float length) { return std::max(1, static_cast<int>(length + 0.5f)); }
 
-bool IsOpaque(const Bitmap& bitmap) {
+bool IsWhollyOpaque(const Bitmap& bitmap) {
   return std::all_of(bitmap.Row(0), bitmap.Row(bitmap.Height()), [](Pixel pixel) { return pixel >> 24 == 255; });
 }
 
@@ -45,6 +45,28 @@ RasterCache::RasterCache() {
 #endif
 }
 
+const Bitmap& Raster::Pixels() const {
+  Finish();
+  return m_Pixels;
+}
+
+bool Raster::IsOpaque() const {
+  Finish();
+  return m_Opaque;
+}
+
+void Raster::Finish() const {
+  if (!m_Drawing.valid()) return;
+  m_Drawing.get();
+  Settle();
+}
+
+void Raster::Settle() const {
+  if (m_Failure) Guarded([&] { std::rethrow_exception(std::exchange(m_Failure, nullptr)); });
+  if (m_Pixels.Width() != width || m_Pixels.Height() != height) m_Pixels = Bitmap(width, height);
+  m_Opaque = IsWhollyOpaque(m_Pixels);
+}
+
 RasterCache& RasterCache::Current() { return Global<RasterCache>(); }
 
 const Raster& RasterCache::Exactly(const Picture& picture, Vec2 size, const Rect& part) {
@@ -52,7 +74,7 @@ const Raster& RasterCache::Exactly(const Picture& picture, Vec2 size, const Rect
   const int width = WholePixels(size.x), height = WholePixels(size.y);
   for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end; ++at) {
     Raster& raster = at->second;
-    if (raster.pixels.Width() != width || raster.pixels.Height() != height || raster.part != part) continue;
+    if (raster.width != width || raster.height != height || raster.part != part) continue;
     raster.lastUse = m_Frame;
     return raster;
   }
@@ -69,10 +91,9 @@ const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
   };
   Raster* best = nullptr;
   for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end; ++at) {
-    const Bitmap& pixels = at->second.pixels;
-    if (at->second.part != kWhole) continue;
-    if (!passes(size.x, pixels.Width()) || !passes(size.y, pixels.Height())) continue;
-    if (!best || pixels.Bytes() > best->pixels.Bytes()) best = &at->second;
+    const Raster& raster = at->second;
+    if (raster.part != kWhole || !passes(size.x, raster.width) || !passes(size.y, raster.height)) continue;
+    if (!best || raster.Bytes() > best->Bytes()) best = &at->second;
   }
   if (!best) return Exactly(picture, AtMost(size * kHeadroom, kLargestMoving));
   best->lastUse = m_Frame;
@@ -81,22 +102,34 @@ const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
 
 Raster& RasterCache::Add(const Picture& picture, const Rect& part, int width, int height) {
   MakeRoom(sizeof(Pixel) * width * height);
-  Bitmap pixels;
-  const auto draw = [&] {
-    pixels = part == kWhole ? picture.Rasterize(width, height) : picture.RasterizePart(part, width, height);
-  };
-  if (!Guarded(draw)) pixels = Bitmap(width, height);
+  Raster& raster = m_Rasters
+                       .emplace(std::piecewise_construct, std::forward_as_tuple(picture.Fingerprint()),
+                                std::forward_as_tuple(width, height, part, m_Frame))
+                       ->second;
   ++m_RasterizedCount;
-  m_Bytes += pixels.Bytes();
-  const bool opaque = IsOpaque(pixels);
-  return m_Rasters.emplace(picture.Fingerprint(), Raster{std::move(pixels), part, opaque, m_Frame})->second;
+  m_Bytes += raster.Bytes();
+  const auto draw = [&raster](const Picture::Drawing& drawing) {
+    try {
+      raster.m_Pixels = drawing();
+    } catch (...) {
+      raster.m_Failure = std::current_exception();
+    }
+  };
+  if (Picture::Drawing aside = picture.DrawingOfPart(part, width, height)) {
+    raster.m_Drawing = std::async(std::launch::async, [draw, aside = std::move(aside)] { draw(aside); });
+  } else {
+    draw(
+        [&] { return part == kWhole ? picture.Rasterize(width, height) : picture.RasterizePart(part, width, height); });
+    raster.Settle();
+  }
+  return raster;
 }
 
 void RasterCache::MakeRoom(size_t bytes) {
   while (!m_Rasters.empty() && m_Bytes + bytes > kBudget * Screenful() * sizeof(Pixel)) {
     const auto oldest = std::ranges::min_element(m_Rasters, {}, [](const auto& entry) { return entry.second.lastUse; });
     if (oldest->second.lastUse == m_Frame) return;
-    m_Bytes -= oldest->second.pixels.Bytes();
+    m_Bytes -= oldest->second.Bytes();
     m_Rasters.erase(oldest);
   }
 }

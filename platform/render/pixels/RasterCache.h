@@ -1,17 +1,43 @@
 // Pictures as pixels, at the sizes they were shown at. The least recently used make way when the budget is spent.
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "platform/render/Picture.h"
 
 namespace Tovane {
 
-struct Raster {
-  Bitmap pixels;
-  Rect part{0, 0, 1, 1};  // Of the picture's unit square, from its top left corner.
-  bool opaque = false;
-  int lastUse = 0;
+// Pixels that may still be on their way: an SVG is drawn on a thread of its own from the moment it is asked for, so
+// that the pictures a frame needs are drawn side by side while the frame goes on to ask for the rest.
+class Raster {
+ public:
+  Raster(int width, int height, const Rect& part, int lastUse)
+      : width(width), height(height), part(part), lastUse(lastUse) {}
+  Raster(const Raster&) = delete;
+  ~Raster() {
+    if (m_Drawing.valid()) m_Drawing.wait();  // Before the pixels that it writes go.
+  }
+
+  // They wait for the drawing. One that failed is logged here, on the painting thread, and comes out blank.
+  const Bitmap& Pixels() const;
+  bool IsOpaque() const;
+
+  size_t Bytes() const { return sizeof(Pixel) * width * height; }
+
+  const int width, height;
+  const Rect part;  // Of the picture's unit square, from its top left corner.
+  int lastUse;
+
+ private:
+  friend class RasterCache;
+  void Finish() const;
+  void Settle() const;  // Once drawn.
+
+  mutable std::future<void> m_Drawing;
+  mutable std::exception_ptr m_Failure;
+  mutable Bitmap m_Pixels;
+  mutable bool m_Opaque = false;
 };
 
 class RasterCache {

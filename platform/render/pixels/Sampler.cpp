@@ -147,8 +147,8 @@ void Sampler::ChooseRaster(const DrawCommand& command, const Affine& quad, bool 
     if (right - left < wanted.x || bottom - top < wanted.y) {
       const Rect part{left / wanted.x, top / wanted.y, (right - left) / wanted.x, (bottom - top) / wanted.y};
       m_Raster = &cache.Exactly(picture, {right - left, bottom - top}, part);
-      m_Across.Fill(command.fit, m_Raster->pixels.Width(), 1, 0, 0);
-      m_Down.Fill(command.fit, m_Raster->pixels.Height(), 1, 0, 0);
+      m_Across.Fill(command.fit, m_Raster->width, 1, 0, 0);
+      m_Down.Fill(command.fit, m_Raster->height, 1, 0, 0);
       if (right - left < wanted.x) m_Across.Crop(left);
       if (bottom - top < wanted.y) m_Down.Crop(top);
       return;
@@ -161,8 +161,8 @@ void Sampler::ChooseRaster(const DrawCommand& command, const Affine& quad, bool 
     axis.Fill(command.fit, pixels, matches ? 1 : shownLength / pixels, lowShare, highShare);
   };
   const Border& border = picture.GetBorder();
-  fill(m_Across, m_Raster->pixels.Width(), shown.x, border.left / size.x, border.right / size.x);
-  fill(m_Down, m_Raster->pixels.Height(), shown.y, border.top / size.y, border.bottom / size.y);
+  fill(m_Across, m_Raster->width, shown.x, border.left / size.x, border.right / size.x);
+  fill(m_Down, m_Raster->height, shown.y, border.top / size.y, border.bottom / size.y);
 }
 
 void Sampler::PrepareColumns() {
@@ -181,11 +181,12 @@ Vec2 Sampler::InUnitSquare(int x, int y) const {
 
 Sampler::Run Sampler::Row(int y) {
   if (m_Box.Empty() || y < m_Box.top || y >= m_Box.bottom) return {};
+  if (m_Raster && !m_Pixels) m_Pixels = &m_Raster->Pixels();
   return m_IsUpright ? UprightRow(y) : TurnedRow(y);
 }
 
 const Pixel* Sampler::Resampled(int rasterRow, int slot) {
-  const Pixel* source = m_Raster->pixels.Row(rasterRow);
+  const Pixel* source = m_Pixels->Row(rasterRow);
   if (m_Columns.empty()) return source + m_FirstColumn;
 
   std::vector<Pixel>& row = m_Resampled[slot];
@@ -242,7 +243,7 @@ Pixel Sampler::PixelAt(Vec2 place) const {
   const float coverage = m_Across.Coverage(place.x) * m_Down.Coverage(place.y);
   if (!m_Raster || coverage == 0) return Fade(kWhite, coverage);
   const Tap column = m_Across.TapAt(place.x), row = m_Down.TapAt(place.y);
-  const Pixel *upper = m_Raster->pixels.Row(row.first), *lower = m_Raster->pixels.Row(row.second);
+  const Pixel *upper = m_Pixels->Row(row.first), *lower = m_Pixels->Row(row.second);
   return Fade(Between(upper[column.first], upper[column.second], lower[column.first], lower[column.second],
                       column.weight, row.weight),
               coverage);
@@ -256,7 +257,7 @@ void Sampler::StepThroughRaster(std::span<Pixel> run, Vec2 start) const {
   const int64_t stepX = fixed(step.x * scale.x), stepY = fixed(step.y * scale.y);
   int64_t x = fixed(start.x * scale.x - 0.5f), y = fixed(start.y * scale.y - 0.5f);
 
-  const Pixel* raster = m_Raster->pixels.Row(0);
+  const Pixel* raster = m_Pixels->Row(0);
   const size_t width = m_Across.rasterLength, height = m_Down.rasterLength;
   for (size_t i = 0; i < run.size(); ++i, x += stepX, y += stepY) {
     const size_t column = x >> kFractionBits, row = y >> kFractionBits;

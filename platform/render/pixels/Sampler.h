@@ -24,7 +24,7 @@ class Sampler {
   Run Row(int y);
 
   // Whether every pixel of the box comes out opaque.
-  bool IsOpaque() const { return m_IsUpright && m_HasHardEdges && (!m_Raster || m_Raster->opaque); }
+  bool IsOpaque() const { return m_IsUpright && m_HasHardEdges && (!m_Raster || m_Raster->IsOpaque()); }
 
   // Where the centre of a pixel lies in the unit square, and the lengths of that square's sides in pixels.
   Vec2 InUnitSquare(int x, int y) const;
@@ -66,6 +66,7 @@ class Sampler {
   Affine m_ToPlace;
   Axis m_Across, m_Down;
   const Raster* m_Raster = nullptr;  // None for plain white.
+  const Bitmap* m_Pixels = nullptr;  // The raster's, once the first row is asked for: it may still be being drawn.
   bool m_IsUpright = false, m_HasHardEdges = false, m_IsEvenlyStretched = false;
 
   std::vector<Pixel> m_Row;
