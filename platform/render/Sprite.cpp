@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include <future>
+#include <semaphore>
 
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -8,7 +9,20 @@
 namespace Tovane {
 namespace {
 
-constexpr int kPixelsToABand = 150'000, kDrawingThreads = 4;
+constexpr int kPixelsToABand = 75'000, kDrawingThreads = 4;
+
+// Each drawing holds a band's pixels a few times over while it runs, so however many pictures are drawn at once, only
+// this many drawings run together.
+std::counting_semaphore<kDrawingThreads>& Drawings() {
+  static std::counting_semaphore<kDrawingThreads> drawings(kDrawingThreads);
+  return drawings;
+}
+
+struct DrawingTurn {
+  DrawingTurn() { Drawings().acquire(); }
+  ~DrawingTurn() { Drawings().release(); }
+  DrawingTurn(const DrawingTurn&) = delete;
+};
 
 // The value of one of the root's attributes, as a view into the text.
 std::optional<std::string_view> RootAttribute(std::string_view svg, const std::string& name) {
@@ -69,6 +83,7 @@ Bitmap DrawPart(const std::string& picture, const Rect& part, int width, int hei
   SetAttribute(svg, "width", std::to_string(width));
   SetAttribute(svg, "height", std::to_string(height));
   SetAttribute(svg, "viewBox", Format("{0:F4} {1:F4} {2:F4} {3:F4}", part.x, part.y, part.width, part.height));
+  const DrawingTurn turn;
   return Bitmap::FromSvg(svg);
 }
 

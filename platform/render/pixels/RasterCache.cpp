@@ -15,10 +15,15 @@ constexpr float kBudget = 5, kLargest = 4, kLargestMoving = 1.1f;
 
 // Rasters come and go in every size. The C library would serve the large ones from its heap once a few had been freed,
 // and that heap then fragments and grows level after level; mapped on their own, they go back to the system when freed.
+// The threads that draw them would each keep a heap of their own, which holds on to what they freed.
 constexpr int kMappedFrom = 64 << 10;  // Bytes: a picture of 128×128 pixels.
+constexpr int kHeaps = 1;
 
 // How far a moving picture may be enlarged or reduced, and how much room a new raster leaves for it to grow.
 constexpr float kMostEnlarged = 1.3f, kMostReduced = 2, kHeadroom = 1.25f;
+
+// A raster of a moving picture that was last used this many frames ago or less belongs to the same motion.
+constexpr int kFramesOfAMove = 3;
 
 float Screenful() {
   const Vec2 size = Screen::Current().Size();
@@ -42,6 +47,7 @@ bool IsWhollyOpaque(const Bitmap& bitmap) {
 RasterCache::RasterCache() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 
@@ -95,9 +101,23 @@ const Raster& RasterCache::Roughly(const Picture& picture, Vec2 size) {
     if (raster.part != kWhole || !passes(size.x, raster.width) || !passes(size.y, raster.height)) continue;
     if (!best || raster.Bytes() > best->Bytes()) best = &at->second;
   }
-  if (!best) return Exactly(picture, AtMost(size * kHeadroom, kLargestMoving));
-  best->lastUse = m_Frame;
-  return *best;
+  if (best) {
+    best->lastUse = m_Frame;
+    return *best;
+  }
+  // The sizes that it has grown or shrunk out of would only push out what other screens will need again.
+  for (auto [at, end] = m_Rasters.equal_range(picture.Fingerprint()); at != end;) {
+    const Raster& raster = at->second;
+    const bool outgrown =
+        raster.part == kWhole && raster.lastUse != m_Frame && raster.lastUse >= m_Frame - kFramesOfAMove;
+    if (!outgrown) {
+      ++at;
+      continue;
+    }
+    m_Bytes -= raster.Bytes();
+    at = m_Rasters.erase(at);
+  }
+  return Exactly(picture, AtMost(size * kHeadroom, kLargestMoving));
 }
 
 Raster& RasterCache::Add(const Picture& picture, const Rect& part, int width, int height) {
