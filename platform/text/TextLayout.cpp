@@ -13,7 +13,8 @@ constexpr float kLineHeight = 1.2f, kTallLinePitch = 1.45f, kBaselineBelowCenter
 constexpr float kInkBeside = 0.25f, kInkAboveAndBelow = 0.2f, kTallInkAboveAndBelow = 0.5f;
 
 constexpr float kSlack = 0.01f;  // A text fits a box that was sized from its own extent.
-constexpr size_t kMostCached = 400;
+constexpr size_t kMostCached =
+    150;  // Twice what the busiest screen shows: more would only hold on to old levels' texts.
 
 struct Language {
   std::string tag = "en";
