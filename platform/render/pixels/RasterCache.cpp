@@ -16,7 +16,7 @@ constexpr float kBudget = 5, kLargest = 4, kLargestMoving = 1.1f;
 // Rasters come and go in every size. The C library would serve the large ones from its heap once a few had been freed,
 // and that heap then fragments and grows level after level; mapped on their own, they go back to the system when freed.
 // The threads that draw them would each keep a heap of their own, which holds on to what they freed.
-constexpr int kMappedFrom = 64 << 10;  // Bytes: a picture of 128×128 pixels.
+constexpr int kMappedFrom = 16 << 10;  // Bytes: a picture of 64×64 pixels.
 constexpr int kHeaps = 1;
 
 // How far a moving picture may be enlarged or reduced, and how much room a new raster leaves for it to grow.
