@@ -15,6 +15,7 @@
 #include "platform/data/Json.h"
 #include "platform/services/levels/LevelService.h"
 #include "platform/storage/Folders.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "puzzle/level/TDLevelPathTable.h"
 #include "puzzle/level/TileMapSaveData.h"
 #include "puzzle/record/GameData.h"
@@ -102,14 +103,9 @@ const std::map<std::string, Reader>& Readers() {
 }
 
 void Prepare() {
-  static std::string scratch = fs::temp_directory_path() / "brindlecote-fuzz-XXXXXX";
-  if (!mkdtemp(scratch.data())) throw std::runtime_error("Cannot make " + scratch);
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-  });
+  static const TemporaryFolder scratch("brindlecote-fuzz-");  // Removed as the fuzzing program ends.
   PlatformLog::Redirect([](PlatformLog::Severity, std::string_view) {});
-  Folders::SetPersistent(scratch);
+  Folders::SetPersistent(scratch.Path());
   RegisterPlatformClasses();
 }
 

@@ -17,10 +17,6 @@ void PrintTo(const Vec3& vector, std::ostream* out) { PrintTo(Value(vector), out
 void PrintTo(const Vec3Int& cell, std::ostream* out) { PrintTo(cell.ToVec3(), out); }
 
 EngineTest::EngineTest() {
-  std::string pattern = fs::temp_directory_path() / "brindlecote-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
-  m_Scratch = pattern;
-
   PlatformLog::Redirect([this](PlatformLog::Severity severity, std::string_view line) {
     const std::lock_guard lock(m_LogLock);
     m_Log.emplace_back(severity, line);
@@ -40,12 +36,10 @@ void EngineTest::TearDown() {
 EngineTest::~EngineTest() {
   Scene::Shutdown();
   PlatformLog::Redirect(nullptr);
-  std::error_code ignored;
-  fs::remove_all(m_Scratch, ignored);
 }
 
 void EngineTest::StartEngine() {
-  Folders::SetPersistent(m_Scratch);
+  Folders::SetPersistent(Scratch());
   RegisterPlatformClasses();
 }
 
@@ -67,7 +61,7 @@ bool EngineTest::StepUntil(const std::function<bool()>& done, double patience) {
 }
 
 std::string EngineTest::WriteScratchFile(const std::string& name, std::string_view bytes) {
-  const fs::path path = m_Scratch / name;
+  const fs::path path = Scratch() / name;
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
@@ -75,7 +69,7 @@ std::string EngineTest::WriteScratchFile(const std::string& name, std::string_vi
 
 void EngineTest::AddResource(const std::string& file, std::string_view bytes) {
   WriteScratchFile("test-resources/" + file, bytes);
-  Resources().Mount(Archive::OpenFolder(m_Scratch / "test-resources"));
+  Resources().Mount(Archive::OpenFolder(Scratch() / "test-resources"));
 }
 
 Node& EngineTest::Build(std::string_view templateText, Node* parent) {

@@ -12,6 +12,7 @@
 
 #include "platform/base/PlatformLog.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -37,7 +38,7 @@ class EngineTest : public testing::Test {
   // Steps until `done` holds; false when it still does not after `patience` seconds.
   bool StepUntil(const std::function<bool()>& done, double patience = 30);
 
-  const std::filesystem::path& Scratch() const { return m_Scratch; }
+  const std::filesystem::path& Scratch() const { return m_Scratch.Path(); }
 
   // Writes a file below the scratch folder and gives its full path.
   std::string WriteScratchFile(const std::string& name, std::string_view bytes);
@@ -57,7 +58,7 @@ class EngineTest : public testing::Test {
  private:
   void StartEngine();
 
-  std::filesystem::path m_Scratch;
+  TemporaryFolder m_Scratch{"brindlecote-test-"};
   mutable std::mutex m_LogLock;
   std::vector<std::pair<PlatformLog::Severity, std::string>> m_Log;
   std::vector<std::string> m_Exceptions;

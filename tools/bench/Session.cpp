@@ -14,8 +14,6 @@
 
 namespace Brindlecote::Bench {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kPatience = 20 * 60;      // Frames.
@@ -27,10 +25,7 @@ constexpr char kDirectionKeys[] = "wsad";
 }  // namespace
 
 Session::Session(std::string_view settings) {
-  std::string pattern = fs::temp_directory_path() / "brindlecote-bench-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
-  m_Folder = pattern;
-  std::ofstream(m_Folder / "settings.json") << settings;
+  std::ofstream(m_Folder.Path() / "settings.json") << settings;
 
   PlatformLog::Redirect([this](PlatformLog::Severity severity, std::string_view) {
     if (severity == PlatformLog::Severity::Exception) ++m_Exceptions;
@@ -38,8 +33,9 @@ Session::Session(std::string_view settings) {
   Scene::Shutdown();
   Clock::FollowSystemDate();
   Clock::SetDate(Clock::UtcNow().Date().AddDays(0.5));
-  m_Application.emplace(LaunchOptions{
-      .dataFolder = (m_Folder / "data").string(), .settingsFile = (m_Folder / "settings.json").string(), .seed = 1});
+  m_Application.emplace(LaunchOptions{.dataFolder = (m_Folder.Path() / "data").string(),
+                                      .settingsFile = (m_Folder.Path() / "settings.json").string(),
+                                      .seed = 1});
   m_Application->Launch();
 }
 
@@ -47,8 +43,6 @@ Session::~Session() {
   m_Application.reset();
   Scene::Shutdown();
   PlatformLog::Redirect(nullptr);
-  std::error_code ignored;
-  fs::remove_all(m_Folder, ignored);
 }
 
 Value Session::Do(std::string_view command) {

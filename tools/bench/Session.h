@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "platform/render/pixels/Compositor.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 
 namespace Brindlecote::Bench {
@@ -50,7 +51,7 @@ class Session {
   int Exceptions() const { return m_Exceptions; }
 
  private:
-  std::filesystem::path m_Folder;
+  TemporaryFolder m_Folder{"brindlecote-bench-"};
   std::optional<Game::Application> m_Application;
   Drive::Driver m_Driver;
   Compositor m_Compositor;

@@ -5,29 +5,13 @@
 
 #include "app/Application.h"
 #include "platform/data/Json.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "platform/time/Clock.h"
 #include "tools/drive/Driver.h"
 
 namespace {
 
 using namespace Tovane;
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    if (!mkdtemp(m_Path.data())) throw std::runtime_error("Cannot make " + m_Path);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-  }
-
-  const std::string& Path() const { return m_Path; }
-
- private:
-  std::string m_Path = std::filesystem::temp_directory_path() / "brindlecote-drive-XXXXXX";
-};
 
 // Either signal ends the input, so that the game quits properly.
 void EndInputOnSignals() {
@@ -45,7 +29,7 @@ void StartCalendar() {
 
 void Drive(LaunchOptions options) {
   std::optional<TemporaryFolder> folder;
-  if (options.dataFolder.empty()) options.dataFolder = folder.emplace().Path();
+  if (options.dataFolder.empty()) options.dataFolder = folder.emplace("brindlecote-drive-").Path().string();
   options.seed = options.seed.value_or(0);
   options.logsEverything = true;
   EndInputOnSignals();
