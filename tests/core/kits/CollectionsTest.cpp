@@ -137,7 +137,7 @@ TEST(BinarySearchTreeTest, RemovingAnyNodeKeepsTheOrderOfTheRest) {
     for (const Element& element : InOrder(tree)) {  // Every link still points back to its parent.
       const Tree::Node* node = tree.Find(tree.Root(), element);
       ASSERT_NE(node, nullptr);
-      const Tree::Node* expected = node->Parent() == nullptr                          ? tree.Root()
+      const Tree::Node* expected = node->Parent() == nullptr                    ? tree.Root()
                                    : node->NodeType() == Tree::eNodeType::kLeft ? node->Parent()->LeftChild()
                                                                                 : node->Parent()->RightChild();
       EXPECT_EQ(expected, node);
