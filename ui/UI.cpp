@@ -13,6 +13,7 @@
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/ShowcaseTabs.h"
 
 namespace Tovane {
 
@@ -23,6 +24,7 @@ void RegisterUIClasses() {
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
+  Classes::Register<ShowcaseTabs>();
 }
 
 }  // namespace Tovane
