@@ -19,6 +19,7 @@
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/ShowcaseTabs.h"
 
 namespace Tovane {
 
@@ -30,6 +31,7 @@ void RegisterUIClasses() {
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
   Classes::Register<NumberUpdateAnim>();
+  Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
 }
