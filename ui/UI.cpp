@@ -9,10 +9,12 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/motion/NumberUpdateAnim.h"
 #include "ui/panels/SortingOrderObserver.h"
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/ShowcaseTabs.h"
 
 namespace Tovane {
 
@@ -23,6 +25,8 @@ void RegisterUIClasses() {
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
+  Classes::Register<NumberUpdateAnim>();
+  Classes::Register<ShowcaseTabs>();
 }
 
 }  // namespace Tovane
