@@ -14,7 +14,15 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/motion/CircleRotateAnim.h"
+#include "ui/motion/CloudAnim.h"
+#include "ui/motion/FlipAnim.h"
+#include "ui/motion/MoveAnim.h"
 #include "ui/motion/NumberUpdateAnim.h"
+#include "ui/motion/RotateForever.h"
+#include "ui/motion/SpriteAnim.h"
+#include "ui/motion/StarAnim.h"
+#include "ui/motion/TweenBehaviour.h"
 #include "ui/panels/SortingOrderObserver.h"
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
@@ -30,7 +38,9 @@ void RegisterUIClasses() {
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
-  Classes::Register<NumberUpdateAnim>();
+  Classes::Register<NumberUpdateAnim, TweenBehaviour, PositionTweenBehaviour, RotateForever, RotateSelf, MoveAnim>();
+  Classes::Register<SeqAnim, SequenceAnim, AnimMoveUp, CircleRotateAnim, StarAnim, CloudAnim, FlipAnim>();
+  Classes::Register<SpriteAnim, UGUISpriteAnimation>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
