@@ -1,6 +1,11 @@
 #include "ui/UI.h"
 
 #include "platform/data/Classes.h"
+#include "ui/bound/AsyncTexture.h"
+#include "ui/bound/MultiStepProgressBar.h"
+#include "ui/bound/NetImageView.h"
+#include "ui/bound/TextCountChanger.h"
+#include "ui/bound/TimeLabel.h"
 #include "ui/buttons/HoldButtons.h"
 #include "ui/buttons/PressEffects.h"
 #include "ui/buttons/SoundButton.h"
@@ -27,6 +32,8 @@ void RegisterUIClasses() {
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
   Classes::Register<NumberUpdateAnim>();
   Classes::Register<ShowcaseTabs>();
+  Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
+  Classes::Register<ProgressPositionSetter, AsyncTexture>();
 }
 
 }  // namespace Tovane
