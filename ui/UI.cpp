@@ -9,6 +9,8 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/layout/Adjusters.h"
+#include "ui/layout/ChildLayouts.h"
 #include "ui/motion/NumberUpdateAnim.h"
 #include "ui/panels/SortingOrderObserver.h"
 #include "ui/scrolling/PageView.h"
@@ -26,6 +28,8 @@ void RegisterUIClasses() {
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
   Classes::Register<NumberUpdateAnim>();
+  Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
+  Classes::Register<RectTransformModify, CameraSizeAdjuster>();
   Classes::Register<ShowcaseTabs>();
 }
 
