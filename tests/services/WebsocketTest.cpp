@@ -5,8 +5,8 @@
 #include "res/config/AppConfig.h"
 #include "social/websocket/Varint.h"
 #include "tests/support/Certificates.h"
+#include "tests/support/LoopbackPeer.h"
 #include "tests/support/PackageTest.h"
-#include "tests/support/Peer.h"
 
 namespace Tovane {
 namespace {
@@ -41,7 +41,7 @@ class WebsocketTest : public PackageTest {
     }
   }
 
-  static std::string Url(const Peer& peer, const std::string& path = "/", const std::string& host = "127.0.0.1",
+  static std::string Url(const LoopbackPeer& peer, const std::string& path = "/", const std::string& host = "127.0.0.1",
                          const std::string& scheme = "ws") {
     return Format("{0}://{1}:{2}{3}", scheme, host, peer.Port(), path);
   }
@@ -55,19 +55,19 @@ class WebsocketTest : public PackageTest {
   }
 
   // A peer whose lines are waited for with the game running.
-  std::unique_ptr<Peer> Start(std::vector<std::string> arguments = {}) {
-    auto peer = std::make_unique<Peer>(Peer::Script("websocket-peer.py", std::move(arguments)));
+  std::unique_ptr<LoopbackPeer> Start(std::vector<std::string> arguments = {}) {
+    auto peer = std::make_unique<LoopbackPeer>(LoopbackPeer::Script("websocket-peer.py", std::move(arguments)));
     peer->WhileWaiting([this] { Step(); });
     return peer;
   }
 
   // Gives the order and waits until the peer has carried it out.
-  static void Order(Peer& peer, const std::string& order) {
+  static void Order(LoopbackPeer& peer, const std::string& order) {
     peer.Tell(order);
     EXPECT_THAT(peer.LineStartingWith("done"), testing::StartsWith("done")) << order;
   }
 
-  void Open(Peer& peer, const std::string& url) {
+  void Open(LoopbackPeer& peer, const std::string& url) {
     WebsocketMgr::S().Connect(url);
     Until("Open");
     ASSERT_FALSE(peer.LineStartingWith("open ").empty());
@@ -80,7 +80,7 @@ class WebsocketTest : public PackageTest {
 
 TEST_F(WebsocketTest, MessagesGoOutAsOnePackageAFrame) {
   const auto started = Start();
-  Peer& peer = *started;
+  LoopbackPeer& peer = *started;
   Open(peer, Url(peer));
   EXPECT_EQ(Socket().concentCount(), 1);
 

@@ -1,21 +1,21 @@
-// A real server of another make, run as a child process for the length of a test: a script under tests/peers/ that
-// speaks its protocol on the loopback interface, says what it hears one line at a time on its standard output, and
-// takes orders one line at a time on its standard input. It is stopped when this goes.
+// The misbehaving web peer of peer.py, on a free loopback port for as long as this lives; tests run from the source
+// folder, where it is found. It serves the files of its
+// folder; the first part of an address says how (see peer.py).
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/data/Json.h"
+#include "platform/storage/Files.h"
 
 extern char** environ;
 
@@ -23,98 +23,71 @@ namespace Tovane {
 
 class Peer {
  public:
-  // Runs the command and waits for its first line, "listening PORT".
-  explicit Peer(std::vector<std::string> command) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("No pipe for the peer");
+  struct Seen {
+    std::string method, path, query, range, body;
+  };
+
+  // With a certificate and its key, it speaks https.
+  explicit Peer(std::filesystem::path folder, const std::string& certificate = "", const std::string& key = "")
+      : m_Folder(std::move(folder)) {
+    std::filesystem::create_directories(m_Folder / ".release");
+    std::vector<std::string> arguments = {"python3", "tests/support/peer.py", m_Folder};
+    if (!certificate.empty()) arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("no pipe for the peer");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (std::string& word : command) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const int failed = posix_spawnp(&m_Child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const int failed = posix_spawnp(&m_Process, "python3", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    m_In = in[1];
-    m_Out = out[0];
-    if (failed) throw std::runtime_error("Cannot start " + command[0]);
-    const std::string first = NextLine();
-    if (!first.starts_with("listening ")) throw std::runtime_error(command[0] + " did not start: " + first);
-    m_Port = std::stoi(first.substr(10));
+    close(output[1]);
+    std::string port;
+    char c;
+    while (!failed && read(output[0], &c, 1) == 1 && c != '\n') port += c;
+    close(output[0]);
+    if (failed || port.empty()) throw std::runtime_error("the peer did not start");
+    m_Base = (certificate.empty() ? "http://127.0.0.1:" : "https://localhost:") + port;
   }
-
   Peer(const Peer&) = delete;
   ~Peer() {
-    close(m_In);
-    kill(m_Child, SIGTERM);
-    waitpid(m_Child, nullptr, 0);
-    close(m_Out);
+    kill(m_Process, SIGKILL);
+    waitpid(m_Process, nullptr, 0);
   }
 
-  int Port() const { return m_Port; }
+  const std::filesystem::path& Folder() const { return m_Folder; }
+  std::string Url(const std::string& path) const { return m_Base + path; }
 
-  // What to do while waiting for a line: step the game, whose frames may be what the peer waits for.
-  void WhileWaiting(std::function<void()> meanwhile) { m_Meanwhile = std::move(meanwhile); }
+  // Gives its full path.
+  std::string Serve(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path path = m_Folder / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
 
-  void Tell(const std::string& line) {
-    const std::string text = line + "\n";
-    if (write(m_In, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-      throw std::runtime_error("The peer does not listen");
+  // Lets a /held/ answer go.
+  void Release(const std::string& name) const { std::ofstream(m_Folder / ".release" / name) << ""; }
+
+  std::vector<Seen> Requests() const {
+    std::vector<Seen> seen;
+    std::ifstream log(m_Folder / ".requests");
+    for (std::string line; std::getline(log, line);) {
+      const Value request = ParseJson(line);
+      seen.push_back({request["method"].ToString(), request["path"].ToString(), request["query"].ToString(),
+                      request["range"].ToString(), request["body"].ToString()});
     }
-  }
-
-  // The next line it said; "" once it said nothing for so many seconds of the wall clock, which fails a test.
-  std::string NextLine(double patience = 20) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
-    while (true) {
-      if (const size_t end = m_Pending.find('\n'); end != m_Pending.npos) {
-        std::string line = m_Pending.substr(0, end);
-        m_Pending.erase(0, end + 1);
-        m_Heard.push_back(line);
-        return line;
-      }
-      if (std::chrono::steady_clock::now() >= deadline) return "";
-      pollfd ready{.fd = m_Out, .events = POLLIN};
-      constexpr int kGlanceMilliseconds = 5;
-      if (poll(&ready, 1, m_Meanwhile ? kGlanceMilliseconds : 1000) <= 0) {
-        if (m_Meanwhile) m_Meanwhile();
-        continue;
-      }
-      char bytes[4096];
-      const ssize_t count = read(m_Out, bytes, sizeof bytes);
-      if (count <= 0) return "";
-      m_Pending.append(bytes, count);
-    }
-  }
-
-  // Lines until one that begins so, which it gives; "" when none came in time.
-  std::string LineStartingWith(const std::string& start, double patience = 20) {
-    for (std::string line = NextLine(patience); !line.empty(); line = NextLine(patience)) {
-      if (line.starts_with(start)) return line;
-    }
-    return "";
-  }
-
-  // Everything it said so far.
-  const std::vector<std::string>& Heard() const { return m_Heard; }
-
-  // The script of that name under tests/peers/, run by the system's Python, whose packages the tests install.
-  static std::vector<std::string> Script(const std::string& name, std::vector<std::string> arguments = {}) {
-    std::vector<std::string> command{"/usr/bin/python3", "-u",
-                                     (std::filesystem::current_path() / "tests/peers" / name)};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
+    return seen;
   }
 
  private:
-  pid_t m_Child = 0;
-  int m_In = -1, m_Out = -1, m_Port = 0;
-  std::function<void()> m_Meanwhile;
-  std::string m_Pending;
-  std::vector<std::string> m_Heard;
+  std::filesystem::path m_Folder;
+  pid_t m_Process = 0;
+  std::string m_Base;
 };
 
 }  // namespace Tovane
