@@ -14,6 +14,8 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/layout/Adjusters.h"
+#include "ui/layout/ChildLayouts.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -33,6 +35,8 @@ namespace Tovane {
 
 void RegisterUIClasses() {
   Classes::Register<UIRoot, SortingOrderObserver>();
+  Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
+  Classes::Register<RectTransformModify, CameraSizeAdjuster>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();

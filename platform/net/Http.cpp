@@ -290,5 +290,6 @@ std::shared_ptr<HttpTransfer> Send(HttpRequest request, Reply reply) {
 
 void SetRouter(Router router) { Global<Options>().router = std::move(router); }
 void SetPatience(double seconds) { Global<Options>().patience = std::chrono::duration<double>(seconds); }
+double Patience() { return Global<Options>().patience.count(); }
 
 }  // namespace Tovane::Http
