@@ -14,6 +14,8 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/layout/Adjusters.h"
+#include "ui/layout/ChildLayouts.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -28,11 +30,15 @@
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/ShowcaseTabs.h"
+#include "ui/world/WorldUI.h"
 
 namespace Tovane {
 
 void RegisterUIClasses() {
   Classes::Register<UIRoot, SortingOrderObserver>();
+  Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
+  Classes::Register<RectTransformModify, CameraSizeAdjuster>();
+  Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
