@@ -14,23 +14,39 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/layout/Adjusters.h"
+#include "ui/layout/ChildLayouts.h"
+#include "ui/motion/CircleRotateAnim.h"
+#include "ui/motion/CloudAnim.h"
+#include "ui/motion/FlipAnim.h"
+#include "ui/motion/MoveAnim.h"
 #include "ui/motion/NumberUpdateAnim.h"
+#include "ui/motion/RotateForever.h"
+#include "ui/motion/SpriteAnim.h"
+#include "ui/motion/StarAnim.h"
+#include "ui/motion/TweenBehaviour.h"
 #include "ui/panels/SortingOrderObserver.h"
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/ShowcaseTabs.h"
+#include "ui/world/WorldUI.h"
 
 namespace Tovane {
 
 void RegisterUIClasses() {
   Classes::Register<UIRoot, SortingOrderObserver>();
+  Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
+  Classes::Register<RectTransformModify, CameraSizeAdjuster>();
+  Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
-  Classes::Register<NumberUpdateAnim>();
+  Classes::Register<NumberUpdateAnim, TweenBehaviour, PositionTweenBehaviour, RotateForever, RotateSelf, MoveAnim>();
+  Classes::Register<SeqAnim, SequenceAnim, AnimMoveUp, CircleRotateAnim, StarAnim, CloudAnim, FlipAnim>();
+  Classes::Register<SpriteAnim, UGUISpriteAnimation>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
