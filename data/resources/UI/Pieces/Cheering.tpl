@@ -5,7 +5,6 @@ Cheering size=380,380
     +Image sprite=Sprites/UI/Rays
   Mascot : UI/Pieces/Icon at=0,-171 size=380,380 pivot=0.5,0.05
     +Image sprite=Sprites/Mascot/SnakeCheer
-    +SkinPortrait
     +Animator animations=Animations/Mascot play=cheer loop=false
   Sparkle1 : UI/Pieces/Icon at=-190,130 size=52,52
     +Image sprite=Sprites/UI/Sparkle
