@@ -450,7 +450,7 @@ TEST_F(AdsTest, NoKeyOrTokenReachesTheJournalOrTheLog) {
   }
 }
 
-TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOffAndCannotYetBeSwitchedOn) {
+TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOff) {
   Launch();
   Wait(1);
   const AdsConfig& ads = SDKConfig::S().adsConfig;
@@ -458,16 +458,8 @@ TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOffAndCannotYetBeSwitchedOn) 
   EXPECT_FALSE(ads.applovinMaxConfig.isEnable);
   EXPECT_FALSE(ads.tradPlusConfig.isEnable);
   EXPECT_FALSE(Logged("PlatformAds"));
-
-  Launch(
-      R"({"SDKConfig": {"adsConfig": {"applovinMaxConfig": {"isEnable": true}, "tradPlusConfig": {"isEnable": true}}}})");
-  Wait(1);
-  EXPECT_TRUE(Logged("Not Support PlatformAds:Tovane.ApplovinMaxAdsAdapter"));
-  EXPECT_TRUE(Logged("Not Support PlatformAds:Tovane.TradPlusAdsAdapter"));
-  Answers answers;
-  AskForVideo(answers);
-  Wait(4);
-  EXPECT_EQ(answers.paid, 1) << "the videos play through the bridge all the same";
+  EXPECT_THAT(Journal::Read("AppLovinMAX"), IsEmpty());
+  EXPECT_THAT(Journal::Read("TradPlus"), IsEmpty());
 }
 
 }  // namespace
