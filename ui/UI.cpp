@@ -21,6 +21,8 @@
 #include "ui/display/SpineHelper.h"
 #include "ui/layout/Adjusters.h"
 #include "ui/layout/ChildLayouts.h"
+#include "ui/lists/ListViews.h"
+#include "ui/lists/UGUIList.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -44,6 +46,8 @@ void RegisterUIClasses() {
   Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
   Classes::Register<RectTransformModify, CameraSizeAdjuster>();
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
+  Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
+  Classes::Register<UGUIList, UGUIListItem>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
