@@ -27,6 +27,8 @@
 #include "ui/effects/UIMeshModify.h"
 #include "ui/layout/Adjusters.h"
 #include "ui/layout/ChildLayouts.h"
+#include "ui/lists/ListViews.h"
+#include "ui/lists/UGUIList.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -50,6 +52,8 @@ void RegisterUIClasses() {
   Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
   Classes::Register<RectTransformModify, CameraSizeAdjuster>();
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
+  Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
+  Classes::Register<UGUIList, UGUIListItem>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
