@@ -1,6 +1,8 @@
 #include "sdk/SDK.h"
 
 #include "ads/IronSourceMgr.h"
+#include "ads/max/ApplovinMaxAdsAdapter.h"
+#include "ads/tradplus/TradPlusAdsAdapter.h"
 #include "platform/data/Classes.h"
 #include "platform/services/ads/PtSourceLoader.h"
 #include "platform/services/analytics/Firebase.h"
@@ -17,7 +19,8 @@ namespace Tovane {
 
 void RegisterSDKClasses() {
   Classes::Register<ThinkingDataAdapter, AdjustDataAdapter, AppsflyerDataAdapter, FacebookDataAdapter,
-                    TalkingDataAdapter, RangersAdapter, LarchkitAdapter, IronSourceMgr>();
+                    TalkingDataAdapter, RangersAdapter, LarchkitAdapter, IronSourceMgr, ApplovinMaxAdsAdapter,
+                    TradPlusAdsAdapter>();
 }
 
 void CheckSDKSettings() {
