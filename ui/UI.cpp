@@ -19,6 +19,12 @@
 #include "ui/display/MeshHolder.h"
 #include "ui/display/ModelShow3D.h"
 #include "ui/display/SpineHelper.h"
+#include "ui/effects/AutoDestroyFx.h"
+#include "ui/effects/ParticleCtrller.h"
+#include "ui/effects/SetEffectOrder.h"
+#include "ui/effects/UIBlinkImage.h"
+#include "ui/effects/UIClipImage.h"
+#include "ui/effects/UIMeshModify.h"
 #include "ui/layout/Adjusters.h"
 #include "ui/layout/ChildLayouts.h"
 #include "ui/lists/ListViews.h"
@@ -66,6 +72,10 @@ void RegisterUIClasses() {
   });
   Classes::Register<AsyncSpriteRenderer, SpriteRenderFrameAnim, MeshUpdater, ModelShow3D, ModelShow3DMgr>();
   Classes::Register<CustomShaderFinder, SpineShaderRebind, PlaySkeletonAnim>();
+  Classes::Register<UIClipImage, UIClipMask, UIBlinkImage, SwitchAnimShaderEffect, EffectMask, UIMeshModify,
+                    Gradient>();
+  Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
+  Classes::Register<BitmapFontScaling, RaycastArea>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
