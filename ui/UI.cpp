@@ -43,6 +43,8 @@
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/ShowcaseTabs.h"
+#include "ui/transitions/SmallPanels.h"
+#include "ui/transitions/TransitionPanel.h"
 #include "ui/world/WorldUI.h"
 
 namespace Tovane {
@@ -54,6 +56,7 @@ void RegisterUIClasses() {
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
