@@ -1,6 +1,7 @@
 #include "sdk/SDK.h"
 
 #include "ads/IronSourceMgr.h"
+#include "ads/OfficialVersionAdPanel.h"
 #include "ads/max/ApplovinMaxAdsAdapter.h"
 #include "ads/tradplus/TradPlusAdsAdapter.h"
 #include "platform/data/Classes.h"
@@ -20,7 +21,7 @@ namespace Tovane {
 void RegisterSDKClasses() {
   Classes::Register<ThinkingDataAdapter, AdjustDataAdapter, AppsflyerDataAdapter, FacebookDataAdapter,
                     TalkingDataAdapter, RangersAdapter, LarchkitAdapter, IronSourceMgr, ApplovinMaxAdsAdapter,
-                    TradPlusAdsAdapter>();
+                    TradPlusAdsAdapter, OfficialVersionAdPanel>();
 }
 
 void CheckSDKSettings() {

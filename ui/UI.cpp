@@ -19,8 +19,16 @@
 #include "ui/display/MeshHolder.h"
 #include "ui/display/ModelShow3D.h"
 #include "ui/display/SpineHelper.h"
+#include "ui/effects/AutoDestroyFx.h"
+#include "ui/effects/ParticleCtrller.h"
+#include "ui/effects/SetEffectOrder.h"
+#include "ui/effects/UIBlinkImage.h"
+#include "ui/effects/UIClipImage.h"
+#include "ui/effects/UIMeshModify.h"
 #include "ui/layout/Adjusters.h"
 #include "ui/layout/ChildLayouts.h"
+#include "ui/lists/ListViews.h"
+#include "ui/lists/UGUIList.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -35,6 +43,8 @@
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/ShowcaseTabs.h"
+#include "ui/transitions/SmallPanels.h"
+#include "ui/transitions/TransitionPanel.h"
 #include "ui/world/WorldUI.h"
 
 namespace Tovane {
@@ -44,6 +54,9 @@ void RegisterUIClasses() {
   Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
   Classes::Register<RectTransformModify, CameraSizeAdjuster>();
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
+  Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
+  Classes::Register<UGUIList, UGUIListItem>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
@@ -59,6 +72,10 @@ void RegisterUIClasses() {
   });
   Classes::Register<AsyncSpriteRenderer, SpriteRenderFrameAnim, MeshUpdater, ModelShow3D, ModelShow3DMgr>();
   Classes::Register<CustomShaderFinder, SpineShaderRebind, PlaySkeletonAnim>();
+  Classes::Register<UIClipImage, UIClipMask, UIBlinkImage, SwitchAnimShaderEffect, EffectMask, UIMeshModify,
+                    Gradient>();
+  Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
+  Classes::Register<BitmapFontScaling, RaycastArea>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();

@@ -1,24 +1,25 @@
-// The daytime peer of daytime.py on a free loopback port, in one of its modes, for as long as this lives.
+// The daytime peer of tests/peers/daytime-peer.py on a free loopback port, in one of its modes, for as long as this
+// lives.
 #pragma once
 
 #include <string>
 
-#include "tests/support/Script.h"
+#include "tests/support/LoopbackPeer.h"
 
 namespace Tovane {
 
 class DaytimePeer {
  public:
-  explicit DaytimePeer(const std::string& mode) : m_Script({"python3", "tests/support/daytime.py", mode}) {}
+  explicit DaytimePeer(const std::string& mode) : m_Peer({"python3", "tests/peers/daytime-peer.py", mode}) {}
 
-  std::string Address() const { return "127.0.0.1:" + m_Script.Port(); }
-  int Port() const { return std::stoi(m_Script.Port()); }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(Port()); }
+  int Port() const { return m_Peer.Port(); }
 
   // The time of the line that mode "nist" sends: 2024-03-14 12:34:56 UTC.
   static constexpr int64_t kNistSeconds = 1710419696;
 
  private:
-  Script m_Script;
+  LoopbackPeer m_Peer;
 };
 
 }  // namespace Tovane

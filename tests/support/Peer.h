@@ -3,6 +3,11 @@
 // folder; the first part of an address says how (see peer.py).
 #pragma once
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -11,7 +16,8 @@
 
 #include "platform/data/Json.h"
 #include "platform/storage/Files.h"
-#include "tests/support/Script.h"
+
+extern char** environ;
 
 namespace Tovane {
 
@@ -23,8 +29,34 @@ class Peer {
 
   // With a certificate and its key, it speaks https.
   explicit Peer(std::filesystem::path folder, const std::string& certificate = "", const std::string& key = "")
-      : m_Folder(std::move(folder)), m_Script(Arguments(m_Folder, certificate, key)) {
-    m_Base = (certificate.empty() ? "http://127.0.0.1:" : "https://localhost:") + m_Script.Port();
+      : m_Folder(std::move(folder)) {
+    std::filesystem::create_directories(m_Folder / ".release");
+    std::vector<std::string> arguments = {"python3", "tests/support/peer.py", m_Folder};
+    if (!certificate.empty()) arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("no pipe for the peer");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const int failed = posix_spawnp(&m_Process, "python3", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string port;
+    char c;
+    while (!failed && read(output[0], &c, 1) == 1 && c != '\n') port += c;
+    close(output[0]);
+    if (failed || port.empty()) throw std::runtime_error("the peer did not start");
+    m_Base = (certificate.empty() ? "http://127.0.0.1:" : "https://localhost:") + port;
+  }
+  Peer(const Peer&) = delete;
+  ~Peer() {
+    kill(m_Process, SIGKILL);
+    waitpid(m_Process, nullptr, 0);
   }
 
   const std::filesystem::path& Folder() const { return m_Folder; }
@@ -53,16 +85,8 @@ class Peer {
   }
 
  private:
-  static std::vector<std::string> Arguments(const std::filesystem::path& folder, const std::string& certificate,
-                                            const std::string& key) {
-    std::filesystem::create_directories(folder / ".release");
-    std::vector<std::string> arguments = {"python3", "tests/support/peer.py", folder};
-    if (!certificate.empty()) arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
-    return arguments;
-  }
-
   std::filesystem::path m_Folder;
-  Script m_Script;
+  pid_t m_Process = 0;
   std::string m_Base;
 };
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A daytime peer on the loopback interface, answering every connection the same way.
 
-    daytime.py MODE
+    daytime-peer.py MODE
 
-It prints its port on the first line of its output once it listens. The modes:
+It says "listening PORT" on its first line once it listens. The modes:
 
     nist       the line of a NIST daytime server for 2024-03-14 12:34:56 UTC, then the connection closed
     garbage    a line that holds no time, then closed
@@ -41,7 +41,7 @@ def main():
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
     listener.listen(16)
-    print(listener.getsockname()[1], flush=True)
+    print("listening", listener.getsockname()[1], flush=True)
     while True:
         connection, _ = listener.accept()
         threading.Thread(target=serve, args=(connection, mode), daemon=True).start()
