@@ -1,6 +1,7 @@
 // The backend that players use: a resizable window, the real clock, the mouse and the keyboard.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class Window {
     ~Video();
   };
 
+  double Await(std::chrono::steady_clock::time_point& due, std::chrono::steady_clock::time_point lastStart);
+  double MinimizedFloor() const;
   void Handle(const SDL_Event& event);
   void Handle(const SDL_WindowEvent& event);
   void FitScreenToWindow();
