@@ -3,9 +3,11 @@
 #include <random>
 
 #include "core/game/AppLoader.h"
+#include "core/game/tasks/TaskParts.h"
 #include "editor/Editor.h"
 #include "frog/Frog.h"
 #include "platform/Platform.h"
+#include "platform/base/Format.h"
 #include "platform/base/Random.h"
 #include "platform/data/Classes.h"
 #include "platform/data/Settings.h"
@@ -16,6 +18,7 @@
 #include "platform/services/ads/PtSourceLoader.h"
 #include "platform/services/analytics/Firebase.h"
 #include "platform/services/levels/LocalServices.h"
+#include "platform/widgets/Canvas.h"
 #include "puzzle/EventID.h"
 #include "puzzle/Game.h"
 #include "puzzle/GameMgr.h"
@@ -39,6 +42,7 @@ namespace Brindlecote::Game {
 namespace {
 
 constexpr char kFirstScene[] = "Scenes/Main";
+constexpr char kOverlay[] = "UI/Overlay";
 
 void RegisterClasses() {
   RegisterPlatformClasses();
@@ -50,6 +54,7 @@ void RegisterClasses() {
   RegisterScreenClasses();
   RegisterFrogClasses();
   RegisterEditorClasses();
+  RegisterTaskClasses();
   Classes::Register<AppLoader>();
 }
 
@@ -86,6 +91,27 @@ void StartStandIns() {
   PtSourceLoader::Start();
 }
 
+// The template is read at once, so that a mistake in it is told as one of the options.
+std::shared_ptr<Template> ReadScene(const std::string& file) {
+  try {
+    return Template::FromFile(file);
+  } catch (const std::runtime_error& error) {
+    throw UsageError(Format("--scene: {0}", error.what()));
+  }
+}
+
+// Copies the template onto a canvas of its own that fills the screen and lies above all panels; it takes the pointer
+// where it shows something, and lets it through to the panels elsewhere.
+void ShowOverEverything(const Template& scene) {
+  Node& canvas = *Resources().Require<Template>(kOverlay)->Instantiate().Find("OverlayCanvas");
+  Node& shown = scene.Instantiate(&canvas);
+  shown.SetAnchors({0, 0}, {1, 1});
+  shown.SetSizeDelta({});
+  shown.SetAnchoredPosition({});
+  shown.GetOrAdd<Canvas>();
+  shown.GetOrAdd<Raycaster>();
+}
+
 }  // namespace
 
 Application::Application(const LaunchOptions& options) try {
@@ -101,6 +127,7 @@ Application::Application(const LaunchOptions& options) try {
   Folders::SetPersistent(options.dataFolder.empty() ? Folders::DefaultPersistent() : options.dataFolder);
   m_Lock.emplace(Folders::Persistent());
   MountPackage();
+  if (!options.sceneFile.empty()) m_Scene = ReadScene(options.sceneFile);
   LocalServices::RouteShippedHosts();
   LinkSharingToTheGame();
   TellWhenSavesAreRefused();
@@ -116,6 +143,7 @@ Application::~Application() {
 // The scene's nodes stand at the top, where they are looked for.
 void Application::Launch() {
   for (const Node* node : Resources().Require<Template>(kFirstScene)->Root().Children()) node->Clone();
+  if (m_Scene) ShowOverEverything(*m_Scene);
   StartStandIns();
 }
 

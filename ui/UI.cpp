@@ -1,6 +1,12 @@
 #include "ui/UI.h"
 
 #include "platform/data/Classes.h"
+#include "platform/data/Json.h"
+#include "ui/bound/AsyncTexture.h"
+#include "ui/bound/MultiStepProgressBar.h"
+#include "ui/bound/NetImageView.h"
+#include "ui/bound/TextCountChanger.h"
+#include "ui/bound/TimeLabel.h"
 #include "ui/buttons/HoldButtons.h"
 #include "ui/buttons/PressEffects.h"
 #include "ui/buttons/SoundButton.h"
@@ -9,20 +15,57 @@
 #include "ui/dialogs/MaskPanel.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/TipsBehaviour.h"
+#include "ui/display/AsyncSpriteRenderer.h"
+#include "ui/display/MeshHolder.h"
+#include "ui/display/ModelShow3D.h"
+#include "ui/display/SpineHelper.h"
+#include "ui/layout/Adjusters.h"
+#include "ui/layout/ChildLayouts.h"
+#include "ui/lists/ListViews.h"
+#include "ui/lists/UGUIList.h"
+#include "ui/motion/CircleRotateAnim.h"
+#include "ui/motion/CloudAnim.h"
+#include "ui/motion/FlipAnim.h"
+#include "ui/motion/MoveAnim.h"
+#include "ui/motion/NumberUpdateAnim.h"
+#include "ui/motion/RotateForever.h"
+#include "ui/motion/SpriteAnim.h"
+#include "ui/motion/StarAnim.h"
+#include "ui/motion/TweenBehaviour.h"
 #include "ui/panels/SortingOrderObserver.h"
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/ShowcaseTabs.h"
+#include "ui/world/WorldUI.h"
 
 namespace Tovane {
 
 void RegisterUIClasses() {
   Classes::Register<UIRoot, SortingOrderObserver>();
+  Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
+  Classes::Register<RectTransformModify, CameraSizeAdjuster>();
+  Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
+  Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
+  Classes::Register<UGUIList, UGUIListItem>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
   Classes::Register<SoundButton, ButtonSoundCompo, PopBtn, PopButton, PolygonButton, ToggleExtend>();
   Classes::Register<PressAndHoldButton, ButtonClickStay>();
+  Classes::Register<NumberUpdateAnim, TweenBehaviour, PositionTweenBehaviour, RotateForever, RotateSelf, MoveAnim>();
+  Classes::Register<SeqAnim, SequenceAnim, AnimMoveUp, CircleRotateAnim, StarAnim, CloudAnim, FlipAnim>();
+  Classes::Register<SpriteAnim, UGUISpriteAnimation>();
+  RegisterAssetKind(".meshes", [](AssetFile file) {
+    const auto holder = std::make_shared<MeshHolder>();
+    ReadValue(*holder, ParseJson(file.bytes), {.strict = true});
+    return holder;
+  });
+  Classes::Register<AsyncSpriteRenderer, SpriteRenderFrameAnim, MeshUpdater, ModelShow3D, ModelShow3DMgr>();
+  Classes::Register<CustomShaderFinder, SpineShaderRebind, PlaySkeletonAnim>();
+  Classes::Register<ShowcaseTabs>();
+  Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
+  Classes::Register<ProgressPositionSetter, AsyncTexture>();
 }
 
 }  // namespace Tovane

@@ -23,6 +23,7 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
   };
   options.width = side(0);
   options.height = side(1);
+  options.sizeChosen = true;
 }
 
 void ReadSeed(const std::string& text, LaunchOptions& options) {
@@ -38,9 +39,11 @@ void Declare(CLI::App& parser, LaunchOptions& options) {
   };
   parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
   parser.add_option("--settings", options.settingsFile, "JSON that overrides shipped settings")->type_name("FILE");
+  parser.add_option("--scene", options.sceneFile, "A template to show over every screen")->type_name("FILE");
   addRead("--size", ReadSize, "The size of the screen; 1334x750 unless given")->type_name("WxH");
   addRead("--seed", ReadSeed, "Seeds every random generator")->type_name("N");
   parser.add_flag("--developer-keys", options.developerKeys, "Lets E, Q and 1 to 9 through to the game");
+  parser.add_flag("--verbose", options.verbose, "Prints the whole log, not only its warnings and errors");
 }
 
 }  // namespace

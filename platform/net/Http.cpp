@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/net/Trust.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -106,6 +107,7 @@ class Attempt {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    if (const char* trusted = TrustedCertificateFile()) Set(CURLOPT_CAINFO, trusted);
   }
 
   void Compose() {
@@ -292,5 +294,6 @@ std::shared_ptr<HttpTransfer> Send(HttpRequest request, Reply reply) {
 
 void SetRouter(Router router) { Global<Options>().router = std::move(router); }
 void SetPatience(double seconds) { Global<Options>().patience = std::chrono::duration<double>(seconds); }
+double Patience() { return Global<Options>().patience.count(); }
 
 }  // namespace Tovane::Http

@@ -77,6 +77,7 @@ void SetRouter(Router router);
 // clock. After that the request is merely polled and runs into its time-out on the stepped clock. So a test of a
 // stalled server sets this to 0 and steps 15 seconds in no time.
 void SetPatience(double seconds);
+double Patience();
 inline constexpr double kUsualPatience = 5;
 
 }  // namespace Http

@@ -3,6 +3,7 @@
 #include "platform/data/Classes.h"
 #include "platform/data/Json.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
@@ -19,7 +20,8 @@ void RegisterRenderClasses() {
     ReadValue(*material, ParseJson(file.bytes), {.strict = true});
     return material;
   });
-  Classes::Register<Camera, SpriteRenderer, SpriteMask, TileMap, ParticleSystem>();
+  RegisterAssetKind(".mesh", [](AssetFile file) { return std::make_shared<Mesh>(file.bytes, file.file); });
+  Classes::Register<Camera, SpriteRenderer, SpriteMask, TileMap, ParticleSystem, MeshFilter, MeshRenderer>();
 }
 
 }  // namespace Tovane

@@ -1,7 +1,10 @@
 #include "platform/scene/Template.h"
 
+#include <filesystem>
+
 #include "platform/base/Format.h"
 #include "platform/data/Classes.h"
+#include "platform/storage/Files.h"
 
 namespace Tovane {
 namespace {
@@ -117,7 +120,27 @@ class TemplateBuilder {
   std::vector<Pending> m_Pending;
 };
 
-Template::Template(std::string_view text, const std::string& file)
-    : m_Outline(ParseTemplate(text, file)), m_Root(TemplateBuilder().Build(m_Outline)) {}
+Template::Template(std::string_view text, const std::string& file, const TemplateLookup& findBase)
+    : m_Outline(ParseTemplate(text, file, findBase)), m_Root(TemplateBuilder().Build(m_Outline)) {}
+
+std::shared_ptr<Template> Template::FromFile(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const auto read = [](const std::string& file) {
+    std::optional<std::string> text = Files::Read(file);
+    if (!text) throw FileError(Format("{0}: cannot be read", file));
+    return std::move(*text);
+  };
+  std::vector<std::string> reading{path};
+  TemplateLookup findBase = [&](const std::string& name) {
+    const std::string neighbour = (folder / (name + ".tpl")).string();
+    if (!Files::Exists(neighbour)) return Resources().Require<Template>(name)->Outline();
+    if (std::ranges::count(reading, neighbour) > 0) throw DataError(Format("{0} is built from itself", neighbour));
+    reading.push_back(neighbour);
+    NodeOutline outline = ParseTemplate(read(neighbour), neighbour, findBase);
+    reading.pop_back();
+    return outline;
+  };
+  return std::make_shared<Template>(read(path), path, findBase);
+}
 
 }  // namespace Tovane

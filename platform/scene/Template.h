@@ -10,7 +10,13 @@ namespace Tovane {
 class Template : public Asset {
  public:
   // Throws DataError with the file and the line of whatever is malformed, unknown, missing or left unbound.
-  explicit Template(std::string_view text, const std::string& file = "template");
+  explicit Template(std::string_view text, const std::string& file = "template",
+                    const TemplateLookup& findBase = nullptr);
+
+  // Reads a template from a file outside the resources. Its bases are looked for first beside it, as files of their
+  // names ("Pages/Lists" is Pages/Lists.tpl next to it), and then among the built-in resources. Throws FileError when a
+  // file cannot be read, and DataError.
+  static std::shared_ptr<Template> FromFile(const std::string& path);
 
   Node& Instantiate(Node* parent = nullptr) const { return m_Root->Clone(parent); }
 

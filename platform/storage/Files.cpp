@@ -82,6 +82,11 @@ void Replace(const std::string& path, std::string_view bytes, Readers readers) {
   SyncFolderOf(path);
 }
 
+void Move(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail(from);
+  SyncFolderOf(to);
+}
+
 void Append(const std::string& path, std::string_view bytes) {
   OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }

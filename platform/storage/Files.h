@@ -25,6 +25,9 @@ enum class Readers { Anyone, OwnerOnly };
 // Whatever happens meanwhile, the path holds either all of its old content or all of the new. Its folder must exist.
 void Replace(const std::string& path, std::string_view bytes, Readers readers = Readers::Anyone);
 
+// Moves a whole file into the place of whatever `to` held, in one step. Both lie on one disk.
+void Move(const std::string& from, const std::string& to);
+
 // Creates the file when it is missing.
 void Append(const std::string& path, std::string_view bytes);
 

@@ -10,6 +10,9 @@ class LocalAudioRes : public PooledRes<LocalAudioRes, WebRes> {
  public:
   static constexpr char PREFIX_KEY[] = "LocalMusic:";
 
+  // "LocalMusic:" alone keeps the path of the pooled object's last use.
+  void OnAllocate() { SetUrl(name().substr(std::size(PREFIX_KEY) - 1)); }
+
   std::string localResPath() const override { return url(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "platform/base/Reversed.h"
+#include "res/download/HotUpdateRes.h"
 #include "res/kinds/AssetBundleRes.h"
 #include "res/kinds/AssetRes.h"
 #include "res/kinds/InternalRes.h"
@@ -11,8 +12,6 @@
 
 namespace Tovane::ResFactory {
 namespace {
-
-constexpr char kHotUpdatePrefix[] = "HotUpdateRes:";
 
 class ResCreatorWrap final : public IResCreatorWrap {
  public:
@@ -35,6 +34,7 @@ class Creators {
     AddKind<InternalRes>(40);
     AddKind<NetImageRes>(20);
     AddKind<LocalAudioRes>(5);
+    Add(std::make_unique<ResCreatorWrap>(HotUpdateRes::PREFIX_KEY, &HotUpdateRes::Allocate));
   }
 
   void Add(std::unique_ptr<IResCreatorWrap> wrap) { m_CreatorList.push_back(std::move(wrap)); }
@@ -86,7 +86,7 @@ ResPtr Create(const std::string& name, eResType type) {
     case eResType::kInternal: return InternalRes::Allocate(name);
     case eResType::kNetImageRes: return NetImageRes::Allocate(name);
     case eResType::kHotUpdateRes:
-      if (const IResCreatorWrap* wrap = Global<Creators>().Find(kHotUpdatePrefix)) return wrap->CreateRes(name);
+      if (const IResCreatorWrap* wrap = Global<Creators>().Find(HotUpdateRes::PREFIX_KEY)) return wrap->CreateRes(name);
   }
   Log::e("Invalid assetType :{0}", static_cast<int>(type));
   return nullptr;

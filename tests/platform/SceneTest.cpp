@@ -1,6 +1,7 @@
 #include "platform/data/Classes.h"
 #include "platform/scene/NodePool.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tovane {
@@ -170,6 +171,22 @@ TEST_F(SceneTest, AFaultInATemplateNamesItsFileAndLine) {
     AddResource("Bad.tpl", text);
     EXPECT_THAT([] { Resources().Require<Template>("Bad"); }, ThrowsMessage<DataError>(HasSubstr(message)));
   }
+}
+
+TEST_F(SceneTest, ATemplateFileBuildsOnTheFilesBesideItAndThenOnTheResources) {
+  WriteScratchFile("Pages/Part.tpl", "Part : pieces/dialog\n  Frame/Title active=false");
+  WriteScratchFile("Pages/Loop.tpl", "Loop\n  Again : Pages/Loop");
+  const std::string scene = WriteScratchFile("Scene.tpl", "Scene\n  First : Pages/Part\n  Second : Pages/Part");
+  const std::shared_ptr<Template> shown = Template::FromFile(scene);
+  for (const char* title : {"First/Frame/Title", "Second/Frame/Title"}) {
+    EXPECT_FALSE(Ref(shown->Root().Find(title))->ActiveSelf()) << title;
+  }
+
+  const std::string looped = WriteScratchFile("Looped.tpl", "Looped\n  Page : Pages/Loop");
+  EXPECT_THAT([&] { Template::FromFile(looped); },
+              ThrowsMessage<DataError>(HasSubstr("Loop.tpl is built from itself")));
+  EXPECT_THAT([&] { Template::FromFile((Scratch() / "Missing.tpl").string()); },
+              ThrowsMessage<FileError>(HasSubstr("Missing.tpl")));
 }
 
 TEST_F(SceneTest, APoolReusesItsCopiesAndADelayedReturnEndsWithTheLoan) {

@@ -29,6 +29,7 @@ for program in "$game" "$drive"; do
   refuses 2 missing.json "$program" --settings "$scratch/missing.json"
   refuses 2 colour "$program" --settings "$scratch/member.json"
   refuses 2 gadget "$program" --settings "$scratch/section.json"
+  refuses 2 missing.tpl "$program" --scene "$scratch/missing.tpl"
 done
 refuses 1 display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
 

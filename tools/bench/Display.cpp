@@ -274,7 +274,7 @@ std::map<std::string, double> MeasureWindow(int runs) {
 
 int RunFrozenWindow(const std::string& dataFolder) {
   Game::Application application(LaunchOptions{.dataFolder = dataFolder, .seed = 1});
-  Tovane::Window window(kTitle, nullptr);
+  Tovane::Window window(kTitle, nullptr, "", false);
   application.Launch();
   Scene::Current().Host().AfterRealSeconds(kFreezeAfter, {&Scene::Current().Host(), [] { Clock::SetTimeScale(0); }});
   window.Run();

@@ -97,6 +97,45 @@ class Recorder final : public Painter {
     m_List.push_back(std::move(command));
   }
 
+  // Drawn at the size at which the picture's unit square would cover the triangles' bounds.
+  void DrawTriangles(const Triangles& triangles) override {
+    const Affine toPixels = m_LocalToPixels * triangles.transform;
+    const Color tint = Faded(triangles.color);
+    PixelMesh mesh{.picture = triangles.picture};
+    const auto lower = [](Vec2 a, Vec2 b) { return Vec2(std::min(a.x, b.x), std::min(a.y, b.y)); };
+    const auto higher = [](Vec2 a, Vec2 b) { return Vec2(std::max(a.x, b.x), std::max(a.y, b.y)); };
+    Vec2 low(kLongest, kLongest), high = -low, uvLow = low, uvHigh = high;
+    for (const MeshVertex& vertex : triangles.vertices) {
+      const PixelMesh::Vertex& added = mesh.vertices.emplace_back(
+          toPixels.Point(vertex.position), Vec2(vertex.uv.x, 1 - vertex.uv.y), vertex.color * tint);
+      low = lower(low, added.position), high = higher(high, added.position);
+      uvLow = lower(uvLow, added.uv), uvHigh = higher(uvHigh, added.uv);
+    }
+    const Rect bounds = Rect::Between(low, high), uvs = Rect::Between(uvLow, uvHigh);
+    const int count = static_cast<int>(mesh.vertices.size());
+    for (size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+      const auto corners = triangles.indices.subspan(i, 3);
+      if (std::ranges::all_of(corners, [count](int index) { return index >= 0 && index < count; })) {
+        mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
+      }
+    }
+    if (mesh.indices.empty() || tint.a <= 0 || !(bounds.width < kLongest && bounds.height < kLongest)) return;
+
+    DrawCommand command{.toPixels = {{bounds.width, 0}, {0, bounds.height}, bounds.Min()}, .box = m_Clip};
+    if (triangles.material) Apply(*triangles.material, command);
+    command.effect = {.shader = command.effect.shader == Shader::Additive ? Shader::Additive : Shader::Default};
+    command.box = command.box & PixelBox::Touching(bounds);
+    if (command.box.Empty()) return;
+    if (mesh.picture) {
+      constexpr float kLargestRaster = 4096;
+      const Vec2 spread(std::max(uvs.width, 1e-3f), std::max(uvs.height, 1e-3f));
+      mesh.rasterSize = Vec2(std::clamp(std::ceil(bounds.width / spread.x), 1.0f, kLargestRaster),
+                             std::clamp(std::ceil(bounds.height / spread.y), 1.0f, kLargestRaster));
+    }
+    command.mesh = SharedMesh(std::move(mesh));
+    m_List.push_back(std::move(command));
+  }
+
   bool Sees(const Rect& rect) const override {
     return !(m_Clip & PixelBox::Touching(m_LocalToPixels.BoundsOf(rect))).Empty();
   }

@@ -16,7 +16,10 @@ struct ServicesSettings {
   // Every level-sharing request carries this query parameter, with the value 1.
   std::string accessParameter = "KeWb938Pu";
 
-  void Describe(Fields& fields) { FIELDS(address, accessParameter); }
+  // HOST[:PORT] of a daytime server (port 13 when none is given), for the network clock. Empty for none.
+  std::string daytime;
+
+  void Describe(Fields& fields) { FIELDS(address, accessParameter, daytime); }
 };
 
 // The settings file's "storage". Never log it.

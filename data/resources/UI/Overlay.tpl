@@ -1,0 +1,7 @@
+// Where the template that --scene names stands: over every screen, with a camera and a layer of its own.
+Overlay layer=6
+  OverlayCamera
+    +Camera layers=[6] depth=10
+  OverlayCanvas
+    +Canvas camera=OverlayCamera
+    +CanvasScaler

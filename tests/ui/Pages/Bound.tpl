@@ -1,0 +1,6 @@
+// Data-bound widgets.
+Bound : Pages/Page
+  Title
+    +Text text="Bound"
+  Note
+    +Text text="To come."

@@ -1,0 +1,6 @@
+// Tween recipes.
+Tweens : Pages/Page
+  Title
+    +Text text="Tweens"
+  Note
+    +Text text="To come."
