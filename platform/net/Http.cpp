@@ -105,7 +105,7 @@ class Attempt {
     Set(CURLOPT_URL, m_Request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, m_IsFile ? "file" : kWebProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_FOLLOWLOCATION, m_Request.followRedirects ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     if (const char* trusted = TrustedCertificateFile()) Set(CURLOPT_CAINFO, trusted);
   }
