@@ -3,6 +3,7 @@
 #include "platform/data/Classes.h"
 #include "res/tables/CloudTexts.h"
 #include "social/cloud/CloudMgr.h"
+#include "social/device/ShareHideComponment.h"
 #include "social/facebook/FBPhotoView.h"
 #include "social/facebook/panels/FacebookPanels.h"
 #include "social/promotion/CrossExtension.h"
@@ -13,8 +14,8 @@
 namespace Tovane {
 
 void RegisterSocialClasses() {
-  Classes::Register<QRCodeDrawDemo, ReviewPanel, SharePanel, FBPhotoView, FBLoginPanel, FBLogoutPanel,
-                    FBPlayerInfoPanel, FBRankCell, FBRankPanel, CrossExtensionView, CrossExtensionPanel>();
+  Classes::Register<QRCodeDrawDemo, ReviewPanel, SharePanel, ShareHideComponment, FBPhotoView, FBLoginPanel,
+                    FBLogoutPanel, FBPlayerInfoPanel, FBRankCell, FBRankPanel, CrossExtensionView, CrossExtensionPanel>();
   CloudTexts::SetSource([](const std::string& file, CloudTexts::OnText onSuccess, CloudTexts::OnText onError) {
     CloudMgr::S().GetCloudTextRes(file, std::move(onSuccess), std::move(onError));
   });
