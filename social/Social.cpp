@@ -15,7 +15,8 @@ namespace Tovane {
 
 void RegisterSocialClasses() {
   Classes::Register<QRCodeDrawDemo, ReviewPanel, SharePanel, ShareHideComponment, FBPhotoView, FBLoginPanel,
-                    FBLogoutPanel, FBPlayerInfoPanel, FBRankCell, FBRankPanel, CrossExtensionView, CrossExtensionPanel>();
+                    FBLogoutPanel, FBPlayerInfoPanel, FBRankCell, FBRankPanel, CrossExtensionView,
+                    CrossExtensionPanel>();
   CloudTexts::SetSource([](const std::string& file, CloudTexts::OnText onSuccess, CloudTexts::OnText onError) {
     CloudMgr::S().GetCloudTextRes(file, std::move(onSuccess), std::move(onError));
   });
