@@ -19,10 +19,17 @@
 #include "ui/display/MeshHolder.h"
 #include "ui/display/ModelShow3D.h"
 #include "ui/display/SpineHelper.h"
+#include "ui/effects/AutoDestroyFx.h"
+#include "ui/effects/ParticleCtrller.h"
+#include "ui/effects/SetEffectOrder.h"
+#include "ui/effects/UIBlinkImage.h"
+#include "ui/effects/UIClipImage.h"
+#include "ui/effects/UIMeshModify.h"
 #include "ui/layout/Adjusters.h"
 #include "ui/layout/ChildLayouts.h"
 #include "ui/lists/ListViews.h"
 #include "ui/lists/UGUIList.h"
+#include "ui/menus/PopupMenus.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -37,6 +44,8 @@
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/ShowcaseTabs.h"
+#include "ui/transitions/SmallPanels.h"
+#include "ui/transitions/TransitionPanel.h"
 #include "ui/world/WorldUI.h"
 
 namespace Tovane {
@@ -48,6 +57,8 @@ void RegisterUIClasses() {
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
+  Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();
@@ -63,6 +74,10 @@ void RegisterUIClasses() {
   });
   Classes::Register<AsyncSpriteRenderer, SpriteRenderFrameAnim, MeshUpdater, ModelShow3D, ModelShow3DMgr>();
   Classes::Register<CustomShaderFinder, SpineShaderRebind, PlaySkeletonAnim>();
+  Classes::Register<UIClipImage, UIClipMask, UIBlinkImage, SwitchAnimShaderEffect, EffectMask, UIMeshModify,
+                    Gradient>();
+  Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
+  Classes::Register<BitmapFontScaling, RaycastArea>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();

@@ -237,15 +237,17 @@ class Link final : public WebSocket::Connection {
 
   std::shared_ptr<Link> Self() { return std::static_pointer_cast<Link>(shared_from_this()); }
 
-  // Whatever happens after the connection ended is the library winding down.
+  // Whatever happens after the connection ended is the library winding down. One let go of before it opened ends
+  // at its next step, as closed.
   bool Over(error_code error, std::string_view step) {
     if (Ended()) return true;
-    if (!error) return false;
     if (m_Closing && !IsOpen()) {
+      Abort();
       ReportClosed(static_cast<int>(websocket::close_code::normal), "");
-    } else {
-      ReportFailure({.what = Format("{0}: {1}", step, error.message())});
+      return true;
     }
+    if (!error) return false;
+    ReportFailure({.what = Format("{0}: {1}", step, error.message())});
     return true;
   }
 
@@ -294,16 +296,14 @@ class Link final : public WebSocket::Connection {
 
   void Upgraded(error_code error) {
     End();
-    if (Ended()) return;
+    if (Over(m_Answer.result_int() ? error_code() : error, "The websocket handshake")) return;
     if (error) {
-      if (m_Answer.result_int() == 0) return void(Over(error, "The websocket handshake"));
       return ReportFailure({.status = static_cast<int>(m_Answer.result_int()),
                             .reason = std::string(m_Answer.reason()),
                             .what = Format("The server refused the websocket: {0} {1}", m_Answer.result_int(),
                                            std::string(m_Answer.reason()))});
     }
     ReportOpened();
-    if (m_Closing) return CloseNow();
     Read();
   }
 

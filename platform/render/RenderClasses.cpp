@@ -7,6 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
+#include "platform/text/BitmapFont.h"
 
 namespace Tovane {
 
@@ -19,6 +20,11 @@ void RegisterRenderClasses() {
     const auto material = std::make_shared<Material>();
     ReadValue(*material, ParseJson(file.bytes), {.strict = true});
     return material;
+  });
+  RegisterAssetKind(".fnt", [](AssetFile file) {
+    const auto font = std::make_shared<BitmapFont>();
+    ReadValue(*font, ParseJson(file.bytes), {.strict = true});
+    return font;
   });
   RegisterAssetKind(".mesh", [](AssetFile file) { return std::make_shared<Mesh>(file.bytes, file.file); });
   Classes::Register<Camera, SpriteRenderer, SpriteMask, TileMap, ParticleSystem, MeshFilter, MeshRenderer>();

@@ -1,9 +1,11 @@
 #include "platform/render/pixels/SceneRecorder.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/TextLayout.h"
 
 namespace Tovane {
 namespace {
@@ -58,15 +60,38 @@ float LengthOf(Vec2 v) { return v.x == 0 || v.y == 0 ? std::abs(v.x + v.y) : v.L
 class Recorder final : public Painter {
  public:
   Recorder(const Camera& camera, const std::vector<Entry>& entries, DrawList& list)
-      : m_Camera(camera), m_Entries(entries), m_List(list) {
+      : m_Camera(&camera), m_Entries(entries), m_List(list) {
     const float pixels = camera.PixelsPerUnit();
     const Vec2 size = camera.PixelSize(), center = camera.GetNode().Position().XY();
     m_WorldToPixels = {{pixels, 0}, {0, -pixels}, size / 2 - center * Vec2(pixels, -pixels)};
     m_Whole = PixelBox::Within(Rect::Between({}, size));
   }
 
+  // Over the whole screen, in pixels from its lower left corner.
+  explicit Recorder(DrawList& list) : m_Camera(nullptr), m_Entries(kNoEntries), m_List(list) {
+    const Vec2 size = Screen::Current().Size();
+    m_LocalToPixels = m_WorldToPixels = {{1, 0}, {0, -1}, {0, size.y}};
+    m_Whole = m_Clip = PixelBox::Within(Rect::Between({}, size));
+  }
+
+  void RecordOverlay() {
+    constexpr Color kPlate{0.1f, 0.1f, 0.12f, 0.75f};
+    const float height = Screen::Current().Size().y;
+    for (const Overlay::Item& item : Overlay::Items()) {
+      const Rect box{item.pixels.x, height - item.pixels.y - item.pixels.height, item.pixels.width, item.pixels.height};
+      if (item.isButton) Draw({.rect = box, .color = kPlate});
+      const TextStyle style{.size = item.style.fontSize,
+                            .bold = false,
+                            .wrap = item.style.wrap,
+                            .align = item.isButton ? TextAlign::Center : TextAlign::Left,
+                            .valign = item.isButton ? TextVAlign::Middle : TextVAlign::Top,
+                            .color = item.style.color};
+      DrawText(TextLayout::Make(item.text, style, box.Size()), box);
+    }
+  }
+
   void RecordAll() {
-    if (m_Camera.Background().a > 0) m_List.push_back(Fill(m_Camera.PixelSize(), m_Camera.Background()));
+    if (m_Camera->Background().a > 0) m_List.push_back(Fill(m_Camera->PixelSize(), m_Camera->Background()));
     for (const Entry& entry : m_Entries) {
       if (Enter(entry)) Guarded([&] { entry.drawable->Draw(*this); });
     }
@@ -142,7 +167,7 @@ class Recorder final : public Painter {
 
  private:
   bool Enter(const Entry& entry) {
-    if (!m_Camera.Shows(entry.layer)) return false;
+    if (!m_Camera->Shows(entry.layer)) return false;
     m_LocalToPixels = m_WorldToPixels * entry.drawable->GetNode().LocalToWorld();
     m_Alpha = entry.scope.alpha;
     m_Clip = entry.scope.clip ? m_Whole & BoxOf(*entry.scope.clip) : m_Whole;
@@ -180,13 +205,13 @@ class Recorder final : public Painter {
       effect.center = command.toPixels.Point(kUnitSquare.Center());
       effect.amount = number("_Radium") / kOpenWipe * (effect.center - command.toPixels.origin).Length();
     } else if (effect.shader == Shader::Sweep) {
-      effect.amount = 1 - number("_CurrentOffset");
+      effect.amount = 1 - (number("_CurrentOffset") - number("_StartOffset"));
     }
   }
 
   void SetMasks(Masking masking, DrawCommand& command) {
     if (!m_Masks) {
-      Recorder recorder(m_Camera, m_Entries, m_Masks.emplace());
+      Recorder recorder(*m_Camera, m_Entries, m_Masks.emplace());
       for (const Entry& entry : m_Entries) {
         const auto* mask = dynamic_cast<const SpriteMask*>(entry.drawable);
         if (mask && recorder.Enter(entry)) mask->DrawShape(recorder);
@@ -198,7 +223,9 @@ class Recorder final : public Painter {
     }
   }
 
-  const Camera& m_Camera;
+  static inline const std::vector<Entry> kNoEntries;
+
+  const Camera* m_Camera;  // None for the overlay.
   const std::vector<Entry>& m_Entries;
   DrawList& m_List;
   Affine m_WorldToPixels;
@@ -229,6 +256,7 @@ DrawList RecordScreen() {
   for (const Camera* camera : cameras) {
     if (!camera->TargetTexture()) Recorder(*camera, entries, list).RecordAll();
   }
+  Recorder(list).RecordOverlay();
   return list;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -431,6 +432,55 @@ Puff
     Wait(0.2);
     EXPECT_FALSE(puff->IsActive());
   }
+}
+
+}  // namespace
+}  // namespace Tovane
+
+namespace Tovane {
+namespace {
+
+TEST_F(ParticleTest, APrewarmedLoopStartsFullAndASwitchedOffEmitterRunsDry) {
+  ParticleSystem& warm =
+      Build("Warm\n  +ParticleSystem loop=true prewarm=true rate=60 lifetime=2 duration=1").Require<ParticleSystem>();
+  ParticleSystem& cold =
+      Build("Cold\n  +ParticleSystem loop=true rate=60 lifetime=2 duration=1").Require<ParticleSystem>();
+  Step();
+  EXPECT_NEAR(warm.ParticleCount(), 60, 3);
+  EXPECT_LT(cold.ParticleCount(), 3);
+
+  warm.SetEmissionEnabled(false);
+  warm.SetLoop(false);
+  Wait(2.1);
+  EXPECT_EQ(warm.ParticleCount(), 0);
+  EXPECT_FALSE(warm.IsPlaying());
+}
+
+TEST_F(DrawingTest, OverlayTextsLieOverEveryCameraAndItsButtonsClick) {
+  Build("Backdrop\n  +SpriteRenderer sprite=Square color=#000000 size=20,20");
+  int clicks = 0;
+  const auto ask = [&] {
+    Overlay::Label({10, 10, 300, 60}, "FPS:59.87", {.fontSize = 36});
+    if (Overlay::Button({400, 10, 200, 80}, "Test")) ++clicks;
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    ask();
+  }
+  const Bitmap shot = Headless::Screenshot();
+  int lit = 0;
+  for (int y = 10; y < 60; ++y) {
+    for (int x = 10; x < 200; ++x) lit += shot.At(x, y).r > 128;
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_NE(shot.At(405, 15), kBlack);  // The button's plate.
+
+  const Vec2 onButton{500, Screen::Current().height - 50.0f};
+  Headless::Press(onButton);
+  ask();
+  Headless::Release(onButton);
+  ask();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
