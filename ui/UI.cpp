@@ -10,6 +10,8 @@
 #include "ui/buttons/HoldButtons.h"
 #include "ui/buttons/PressEffects.h"
 #include "ui/buttons/SoundButton.h"
+#include "ui/colors/ColorModule.h"
+#include "ui/colors/ShowFPS.h"
 #include "ui/dialogs/ExitPanel.h"
 #include "ui/dialogs/FloatMessagePanel.h"
 #include "ui/dialogs/MaskPanel.h"
@@ -42,6 +44,7 @@
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/MotionShowcase.h"
 #include "ui/showcase/ShowcaseTabs.h"
 #include "ui/world/WorldUI.h"
 
@@ -73,6 +76,8 @@ void RegisterUIClasses() {
                     Gradient>();
   Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
   Classes::Register<BitmapFontScaling, RaycastArea>();
+  Classes::Register<ShowFPS, ShowFps, CalculateVertsAndTris>();
+  Classes::Register<ShowcaseAction, ShowcaseAddress, ShowcaseSwatches>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();

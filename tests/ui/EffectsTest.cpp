@@ -50,6 +50,16 @@ TEST_F(EffectsTest, ASweepWaitsCrossesInASecondAndComesBackThreeSecondsLater) {
   EXPECT_THAT(offsets, ElementsAre(-1, 1.9f, 1.4f, 1, 1, 1.7f));
 }
 
+TEST_F(EffectsTest, ASweepAskedForDuringTheFirstWaitLightsThePictureAtOnce) {
+  Node& shine = Show("Shine size=400,200\n  +Image sprite=Sprites/UI/CardOn\n  +UIBlinkImage");
+  Step();
+  const Bitmap before = Headless::Screenshot();
+  shine.Require<UIBlinkImage>().StartBlink();
+  Wait(0.4);
+  EXPECT_NEAR(shine.Require<UIBlinkImage>().Offset(), 1.6f, 0.02);
+  EXPECT_FALSE(Headless::Screenshot() == before);
+}
+
 TEST_F(EffectsTest, TheWipeClosesAndOpensAndThenCallsBack) {
   Node& wipe = Show("Wipe anchor=stretch\n  +RawImage\n  +SwitchAnimShaderEffect fadeInDuration=0.5");
   SwitchAnimShaderEffect& effect = wipe.Require<SwitchAnimShaderEffect>();
