@@ -31,6 +31,7 @@
 #include "ui/layout/ChildLayouts.h"
 #include "ui/lists/ListViews.h"
 #include "ui/lists/UGUIList.h"
+#include "ui/menus/PopupMenus.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -46,6 +47,8 @@
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/MotionShowcase.h"
 #include "ui/showcase/ShowcaseTabs.h"
+#include "ui/transitions/SmallPanels.h"
+#include "ui/transitions/TransitionPanel.h"
 #include "ui/world/WorldUI.h"
 
 namespace Tovane {
@@ -57,6 +60,8 @@ void RegisterUIClasses() {
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
+  Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();

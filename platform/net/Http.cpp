@@ -105,7 +105,7 @@ class Attempt {
     Set(CURLOPT_URL, m_Request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, m_IsFile ? "file" : kWebProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_FOLLOWLOCATION, m_Request.followRedirects ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     if (const char* trusted = TrustedCertificateFile()) Set(CURLOPT_CAINFO, trusted);
   }
@@ -228,6 +228,9 @@ class Transfer final : public HttpTransfer {
   bool m_Done = false;
 };
 
+// How often a window that has nothing else to show looks for replies.
+constexpr double kPollSeconds = 0.05;
+
 // Made by the first request, so that a game that stays offline never pays for the library's start.
 class Client : public Object {
  public:
@@ -264,6 +267,7 @@ class Client : public Object {
     Pump();
     for (const std::shared_ptr<Transfer>& transfer : std::vector(m_Transfers)) transfer->Advance();
     std::erase_if(m_Transfers, std::mem_fn(&Transfer::Done));
+    if (!m_Transfers.empty()) Scene::Current().WantFrameAfter(kPollSeconds, true);
   }
 
   void Wait() {

@@ -35,6 +35,13 @@ struct StorageSettings {
   // Objects lie in the application's folder.
   std::string AddressOf(std::string_view objectName) const;
 
+  // True only for AddressOf a plain name: a level's address is one of these, or it is not fetched.
+  bool IsObjectAddress(std::string_view url) const;
+
+  // Letters, digits, '.', '_' and '-', not first a '.', and not too long: such a name can neither leave a folder nor
+  // hide in one, nor change what an address points at.
+  static bool IsPlainName(std::string_view name);
+
   // The "Authorization" header for a PUT of that object.
   std::string Authorization(std::string_view objectName) const;
 
