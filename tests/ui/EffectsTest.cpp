@@ -92,6 +92,19 @@ TEST_F(EffectsTest, AnEffectEndsWithItsLongestPartOrFiveSecondsLater) {
   EXPECT_EQ(over, 1);
 }
 
+TEST_F(EffectsTest, AnEffectShownAgainLoopsAgain) {
+  Node& effect =
+      Show("Sparks\n  +ParticleCtrller\n  Glow\n    +ParticleSystem loop=true rate=20 lifetime=1 duration=1");
+  ParticleSystem& glow = effect.Find("Glow")->Require<ParticleSystem>();
+  effect.Require<ParticleCtrller>().DestroyEffectGradually();
+  EXPECT_FALSE(glow.Loops());
+  EXPECT_FALSE(glow.EmissionEnabled());
+  effect.SetActive(false);
+  effect.SetActive(true);
+  EXPECT_TRUE(glow.Loops());
+  EXPECT_TRUE(glow.EmissionEnabled());
+}
+
 TEST_F(EffectsTest, AnEffectCanLastForEverOrEndNow) {
   const Ref<Node> effect =
       &Show("Sparks\n  +ParticleCtrller\n  Glow\n    +ParticleSystem rate=20 lifetime=1 duration=1 order=3");
