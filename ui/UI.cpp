@@ -45,6 +45,7 @@
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/FrameworkShowcase.h"
 #include "ui/showcase/MotionShowcase.h"
 #include "ui/showcase/ShowcaseTabs.h"
 #include "ui/transitions/SmallPanels.h"
@@ -60,7 +61,8 @@ void RegisterUIClasses() {
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
-  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, UIClipPanel, PanelRoot>();
+  Classes::Register<UIRootMgr>();
   Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
@@ -84,6 +86,8 @@ void RegisterUIClasses() {
   Classes::Register<ShowFPS, ShowFps, CalculateVertsAndTris>();
   Classes::Register<ShowcaseAction, ShowcaseAddress, ShowcaseSwatches>();
   Classes::Register<ShowcaseTabs>();
+  Classes::Register<ShowcaseListView, ShowcaseGridView, ShowcaseStripView, ShowcaseVaryingCell, ShowcaseLists>();
+  Classes::Register<ShowcaseLayout, ShowcaseWorld, ShowcaseTransitions, ShowcaseMenus>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
 }
