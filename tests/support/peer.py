@@ -15,7 +15,7 @@ one JSON line (method, path, range) before it is answered. The first part of the
     /range-off/NAME a 206 whose Content-Range starts a byte later than asked
     /refuse-range/NAME  416 to any range, else the file
     /status/CODE[/NAME]  that status, with an empty body
-    /clock          the seconds of UTC, between blanks
+    /common/...     the seconds of UTC, between blanks
     /envelope       {"code": 0, "msg": "ok", "data": {"query": the decoded query, "method": the method}}
     /coded/CODE     {"code": CODE, "msg": "refused", "data": {}}
 
@@ -156,7 +156,7 @@ class Handler(BaseHTTPRequestHandler):
     def serve_status(self, rest, _):
         self.send(int(rest.split("/")[0]), b"")
 
-    def serve_clock(self, *_):
+    def serve_common(self, *_):
         self.send(200, (" %d \n" % int(time.time())).encode(), content_type="text/plain")
 
     def serve_envelope(self, _, address):
@@ -169,7 +169,14 @@ class Handler(BaseHTTPRequestHandler):
                   content_type="application/json")
 
 
+def outlive_nobody(parent):
+    while os.getppid() == parent:
+        time.sleep(0.2)
+    os._exit(0)
+
+
 def main():
+    threading.Thread(target=outlive_nobody, args=(os.getppid(),), daemon=True).start()
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     if "--cert" in sys.argv:
