@@ -6,7 +6,8 @@
 It prints its port on the first line of its output once it listens. Each request is appended to FOLDER/.requests as
 one JSON line (method, path, range) before it is answered. The first part of the path says how it answers the rest:
 
-    /file/NAME      the file, honouring "Range: bytes=N-" with 206 and Content-Range
+    /file/NAME      the file, honouring "Range: bytes=N-" with 206 and Content-Range; 404 while the marker
+                    FOLDER/.missing/NAME exists, and its last byte changed once for FOLDER/.wrong-once/NAME
     /whole/NAME     the whole file with 200, whatever range was asked for
     /short/NAME     the whole length announced, half of the bytes sent, and the connection closed
     /stall/NAME     the whole length announced, the first 1000 bytes sent, and then nothing, for as long as it runs
@@ -97,8 +98,12 @@ class Handler(BaseHTTPRequestHandler):
 
     def serve_file(self, name, _, shift=0):
         data = self.file(name)
-        if data is None:
+        if data is None or os.path.exists(os.path.join(ROOT, ".missing", name)):
             return self.serve_missing()
+        marker = os.path.join(ROOT, ".wrong-once", name)
+        if os.path.exists(marker) and data:
+            os.remove(marker)
+            data = data[:-1] + bytes([data[-1] ^ 0xFF])
         start = self.offset()
         if start is None:
             return self.send(200, data)
