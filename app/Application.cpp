@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/game/AppLoader.h"
+#include "core/game/tasks/TaskParts.h"
 #include "editor/Editor.h"
 #include "frog/Frog.h"
 #include "platform/Platform.h"
@@ -53,6 +54,7 @@ void RegisterClasses() {
   RegisterScreenClasses();
   RegisterFrogClasses();
   RegisterEditorClasses();
+  RegisterTaskClasses();
   Classes::Register<AppLoader>();
 }
 

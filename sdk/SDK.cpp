@@ -1,6 +1,9 @@
 #include "sdk/SDK.h"
 
 #include "ads/IronSourceMgr.h"
+#include "ads/OfficialVersionAdPanel.h"
+#include "ads/max/ApplovinMaxAdsAdapter.h"
+#include "ads/tradplus/TradPlusAdsAdapter.h"
 #include "platform/data/Classes.h"
 #include "platform/services/ads/PtSourceLoader.h"
 #include "platform/services/analytics/Firebase.h"
@@ -17,7 +20,8 @@ namespace Tovane {
 
 void RegisterSDKClasses() {
   Classes::Register<ThinkingDataAdapter, AdjustDataAdapter, AppsflyerDataAdapter, FacebookDataAdapter,
-                    TalkingDataAdapter, RangersAdapter, LarchkitAdapter, IronSourceMgr>();
+                    TalkingDataAdapter, RangersAdapter, LarchkitAdapter, IronSourceMgr, ApplovinMaxAdsAdapter,
+                    TradPlusAdsAdapter, OfficialVersionAdPanel>();
 }
 
 void CheckSDKSettings() {

@@ -84,6 +84,11 @@ void EditorLevelItem::StartLoadMap() {
       if ((_loadedMapdata = ReadLevel(*text, path))) return OnMapLoadSuccess();
     }
   }
+  if (!LevelEditorHTTPMgr::IsStorageAddress(data.level_content_url)) {
+    Log::e("Level {0} lies outside the storage: {1}", data.level_id, data.level_content_url);
+    AfterRealSeconds(0, {this, [this, id = data.level_id] { OnDownloadFailed("", id); }});
+    return;
+  }
   CloudMgr::S().DownLoad(data.level_content_url, {this, &EditorLevelItem::OnDownloaded},
                          {this, &EditorLevelItem::OnDownloadFailed}, data.level_id);
 }

@@ -29,7 +29,7 @@ void EditorTestSuccessPanel::Describe(Fields& fields) {
 }
 
 std::string EditorTestSuccessPanel::UploadName() {
-  return Format("{0}_{1}", Device::Id(), CustomExtensions::CurrentTimeMillis());
+  return Format("{0}_{1}", LevelEditorHTTPMgr::PublisherMark(), CustomExtensions::CurrentTimeMillis());
 }
 
 void EditorTestSuccessPanel::OnUIInit() {

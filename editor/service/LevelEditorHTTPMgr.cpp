@@ -3,6 +3,7 @@
 #include "core/helpers/DeviceHelpers.h"
 #include "core/log/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/data/Crypto.h"
 #include "platform/data/Json.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
@@ -64,9 +65,20 @@ std::string LevelEditorHTTPMgr::AddressOf(const std::string& path, const std::st
   return "http://" + AppConfig::S().serverIp() + port + "/" + path + "?" + parameter + "=1";
 }
 
+std::string LevelEditorHTTPMgr::PublisherMark() {
+  constexpr size_t kDigits = 16;
+  return ToLower(Crypto::ToHex(Crypto::Digest(Crypto::Hash::Sha256, Device::Id()))).substr(0, kDigits);
+}
+
 bool LevelEditorHTTPMgr::IsOwnLevelAddress(const std::string& url) {
   const std::vector<std::string_view> pieces = Split(url, '/');
-  return !pieces.empty() && Split(pieces.back(), '_').front() == Device::Id();
+  if (pieces.empty()) return false;
+  const std::string_view publisher = Split(pieces.back(), '_').front();
+  return publisher == PublisherMark() || publisher == Device::Id();
+}
+
+bool LevelEditorHTTPMgr::IsStorageAddress(const std::string& url) {
+  return Settings::Read<StorageSettings>("storage").IsObjectAddress(url);
 }
 
 void LevelEditorHTTPMgr::SendHttpRequestNoencrypt(const std::string& path, const std::string& json, Handler handler,

@@ -80,8 +80,16 @@ class LevelEditorHTTPMgr : public TTetherSingleton<LevelEditorHTTPMgr> {
   // "http://" + address + port + "/" + path + "?" + access parameter + "=1".
   static std::string AddressOf(const std::string& path, const std::string& port = "");
 
-  // A level file's name starts with the id of the device that published it.
+  // What begins the name of each level file that this player publishes: the first 16 hexadecimal digits of the
+  // SHA-256 of the device id. The lists hand those names out, and deleting a level takes the id itself.
+  static std::string PublisherMark();
+
+  // A level file's name starts with the mark of the device that published it, or, for those published before the mark,
+  // with its id.
   static bool IsOwnLevelAddress(const std::string& url);
+
+  // Levels are fetched only from the storage of the settings.
+  static bool IsStorageAddress(const std::string& url);
 
  private:
   using Handler = Callback<void(const std::optional<std::string>& reply)>;

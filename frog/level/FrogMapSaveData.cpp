@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "platform/data/Json.h"
+#include "puzzle/level/TileMapSaveData.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -20,7 +21,8 @@ void Validate(const FrogMapSaveData& level) {
   for (const FrogGameTip& tip : level.levelTipsData.tips) cells.push_back(tip.pos);
   for (const Vec3Int cell : cells) {
     for (const int coordinate : {cell.x, cell.y, cell.z}) {
-      if (std::abs(coordinate) > level.kMaxCoordinate) {
+      // Negating the least int would overflow.
+      if (coordinate < -level.kMaxCoordinate || coordinate > level.kMaxCoordinate) {
         throw DataError(Format("the coordinate {0} is beyond {1}", coordinate, level.kMaxCoordinate));
       }
     }
@@ -51,6 +53,7 @@ const FrogMapObjectDataEntity* FrogMapSaveData::Frog() const {
 
 FrogLevelPtr ReadFrogLevel(std::string_view json, std::string_view source) {
   try {
+    if (json.size() > kLargestLevelFile) throw DataError(Format("it is larger than {0} bytes", kLargestLevelFile));
     auto level = std::make_shared<FrogMapSaveData>(FromJson<FrogMapSaveData>(json));
     Validate(*level);
     return level;

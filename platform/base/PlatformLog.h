@@ -1,8 +1,10 @@
-// The platform's log: standard error, unless a test listens. Any thread may write to it.
+// The platform's log: standard error, unless a test listens or the game keeps the terminal quiet and the whole log in a
+// file. Any thread may write to it.
 #pragma once
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Tovane {
@@ -21,6 +23,15 @@ void Exception(const std::exception& exception);
 // Sends every line to `sink` instead of standard error; an empty one switches back.
 using Sink = std::function<void(Severity, std::string_view)>;
 void Redirect(Sink sink);
+
+// From now on standard error shows only the lines of at least `least`, each on one line, and every line waits for the
+// file that KeepInFile opens.
+void Quieten(Severity least);
+
+// Begins the file afresh with the lines that waited for it, and writes every later line to it until the process ends.
+// The file of the run before is kept beside it, with ".1" before the extension. Logs, and keeps nothing, when the disk
+// refuses.
+void KeepInFile(const std::string& path);
 
 }  // namespace PlatformLog
 

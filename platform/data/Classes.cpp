@@ -14,12 +14,14 @@ struct Registry : std::map<std::string, Factory, std::less<>> {};
 
 }  // namespace
 
-void Add(const std::type_info& type, Factory factory) {
-  for (const std::string& name : {ShortTypeName(type), FullTypeName(type)}) {
-    if (Global<Registry>().try_emplace(name, factory).first->second != factory) {
-      throw std::logic_error("Two classes are named " + name);
-    }
+void AddName(std::string_view name, Factory factory) {
+  if (Global<Registry>().try_emplace(std::string(name), factory).first->second != factory) {
+    throw std::logic_error("Two classes are named " + std::string(name));
   }
+}
+
+void Add(const std::type_info& type, Factory factory) {
+  for (const std::string& name : {ShortTypeName(type), FullTypeName(type)}) AddName(name, factory);
 }
 
 Factory Find(std::string_view name) {

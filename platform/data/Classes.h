@@ -15,6 +15,9 @@ using Factory = std::unique_ptr<Object> (*)();
 // Throws when another class already has the same short name.
 void Add(const std::type_info& type, Factory factory);
 
+// One more name for a class, for callers that build names by a rule of their own. Throws as Add does.
+void AddName(std::string_view name, Factory factory);
+
 // By short name ("WinPanel") or full name ("Brindlecote.Game.WinPanel"); null for an unknown one.
 Factory Find(std::string_view name);
 

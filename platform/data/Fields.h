@@ -139,6 +139,23 @@ void ReadValue(T& object, const Value& value, const ReadContext& context = {}) {
   Codec<T>::Read(object, value, context);
 }
 
+// Reads each member on its own, so that one that does not fit costs only itself: it takes its value from `fallback`
+// instead. Gives the faults, each of which names its member.
+template <class T>
+std::vector<std::string> ReadEachMember(T& object, const ValueMap& members, const T& fallback) {
+  const Value defaults = ToValue(fallback);
+  std::vector<std::string> faults;
+  for (const auto& [name, value] : members) {
+    try {
+      ReadValue(object, ValueMap{{name, value}});
+    } catch (const DataError& error) {
+      faults.push_back(error.what());
+      ReadValue(object, ValueMap{{name, defaults[name]}});
+    }
+  }
+  return faults;
+}
+
 template <class T>
 requires std::is_arithmetic_v<T>
 struct Codec<T> {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "platform/base/Format.h"
+
 namespace Tovane {
 namespace {
 
@@ -38,12 +40,20 @@ class ValueBuilder final : public Json::json_sax_t {
     return true;
   }
 
-  bool parse_error(size_t position, const std::string&, const Json::exception&) override {
+  bool parse_error(size_t position, const std::string& token, const Json::exception& error) override {
+    if (error.id == kNumberOverflow) throw NumberOverflow{position, token};
     throw DataError("malformed JSON at byte " + std::to_string(position));
   }
 
+  // A number beyond a double's range, which ends at `end`.
+  struct NumberOverflow {
+    size_t end;
+    std::string token;
+  };
+
  private:
   static constexpr size_t kDeepestNesting = 64;
+  static constexpr int kNumberOverflow = 406;  // The library's id for it.
 
   struct Container {
     ValueList items;
@@ -98,9 +108,34 @@ std::string WriteMember(const ValueMap::Entry& member) { return Quote(member.fir
 }  // namespace
 
 Value ParseJson(std::string_view text) {
-  ValueBuilder builder;
-  Json::sax_parse(text, &builder);
-  return builder.TakeResult();
+  try {
+    ValueBuilder builder;
+    Json::sax_parse(text, &builder);
+    return builder.TakeResult();
+  } catch (const ValueBuilder::NumberOverflow& overflow) {
+    throw DataError(Format("malformed JSON at byte {0}: {1} is out of range", overflow.end, overflow.token));
+  }
+}
+
+// The parser stops at such a number, so each one found is blanked out and the text is read again.
+Value ParseStoredJson(std::string_view text) {
+  constexpr int kMostOverflows = 16;
+  std::string copy;
+  for (int overflows = 0;; ++overflows) {
+    try {
+      ValueBuilder builder;
+      Json::sax_parse(copy.empty() ? text : copy, &builder);
+      return builder.TakeResult();
+    } catch (const ValueBuilder::NumberOverflow& overflow) {
+      if (copy.empty()) copy = text;
+      const size_t start = overflow.end - std::min(overflow.end, overflow.token.size());
+      if (overflows == kMostOverflows || overflow.token.size() < 4 ||
+          copy.compare(start, overflow.token.size(), overflow.token) != 0) {
+        throw DataError(Format("malformed JSON at byte {0}: {1} is out of range", overflow.end, overflow.token));
+      }
+      copy.replace(start, overflow.token.size(), "null" + std::string(overflow.token.size() - 4, ' '));
+    }
+  }
 }
 
 bool IsValidJson(std::string_view text) {

@@ -11,6 +11,10 @@ namespace Tovane {
 // Members keep their order. Throws DataError on a text that is malformed or nested absurdly deep.
 Value ParseJson(std::string_view text);
 
+// For what the game stored itself, where one member should not cost the others: a number beyond a double's range
+// reads as null.
+Value ParseStoredJson(std::string_view text);
+
 bool IsValidJson(std::string_view text);
 
 // Compact. Enumerations are written as numbers; objects, boxes and numbers that are not finite as null.

@@ -18,7 +18,8 @@ struct Sections {
 
 void Load(const std::string& path) {
   try {
-    const std::optional<std::string> text = Files::Read(path);
+    constexpr size_t kLargestFile = 1 << 20;
+    const std::optional<std::string> text = Files::Read(path, kLargestFile);
     if (!text) throw DataError("no such file");
     Parse(*text);
   } catch (const DataError& error) {

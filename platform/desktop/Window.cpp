@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/audio/Mixer.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/desktop/Keyboard.h"
 #include "platform/device/Session.h"
 #include "platform/input/Input.h"
@@ -25,6 +26,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kNarrowest = 4.0f / 3, kWidest = 1760.0f / 750;
 
 constexpr int kLeastWidth = 480, kLeastHeight = 270, kIconSize = 128;
+
+// A window that shows less of itself than this on every display is put back in the middle of the first.
+constexpr int kLeastShown = 64;
 constexpr int kUsualFrameRate = 60, kMinimizedFrameRate = 10;
 
 // Blocks from this size on go back to the system when they are freed, which the pixels of a background should.
@@ -40,6 +44,38 @@ auto SurfaceOver(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), 32,
                                          bitmap.Width() * sizeof(Pixel), format),
       &SDL_FreeSurface);
+}
+
+bool IsShown(const WindowPlace& placement) {
+  const SDL_Rect window{placement.x, placement.y, placement.width, placement.height};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds, shown;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &shown) &&
+        shown.w >= std::min(kLeastShown, window.w) && shown.h >= std::min(kLeastShown, window.h)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where the last run left the window, as far as the displays of this one show it and the options allow.
+WindowPlace Opening(const std::string& file, bool keepScreenSize) {
+  const Screen& screen = Screen::Current();
+  const WindowPlace centred{
+      .x = SDL_WINDOWPOS_CENTERED, .y = SDL_WINDOWPOS_CENTERED, .width = screen.width, .height = screen.height};
+  WindowPlace placement = file.empty() ? centred : WindowPlace::Load(file).value_or(centred);
+  if (keepScreenSize) {
+    placement.width = screen.width, placement.height = screen.height;
+    placement.fullscreen = placement.maximized = false;
+  }
+  if (placement.x != centred.x && !IsShown(placement)) placement.x = centred.x, placement.y = centred.y;
+  return placement;
+}
+
+bool SwitchesFullscreen(const SDL_KeyboardEvent& key) {
+  return key.keysym.scancode == SDL_SCANCODE_F11 ||
+         ((key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+          (key.keysym.mod & KMOD_ALT));
 }
 
 }  // namespace
@@ -63,15 +99,19 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const std::string& title, const SpritePtr& icon)
-    : m_Window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Current().width,
-                                Screen::Current().height, SDL_WINDOW_RESIZABLE),
+Window::Window(const std::string& title, const SpritePtr& icon, std::string placeFile, bool keepScreenSize)
+    : m_PlaceFile(std::move(placeFile)),
+      m_Place(Opening(m_PlaceFile, keepScreenSize)),
+      m_Window(SDL_CreateWindow(title.c_str(), m_Place.x, m_Place.y, m_Place.width, m_Place.height,
+                                SDL_WINDOW_RESIZABLE | (m_Place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                                    (m_Place.maximized ? SDL_WINDOW_MAXIMIZED : 0)),
                &SDL_DestroyWindow) {
   if (!m_Window) ThrowNoWindow();
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
   Screen& screen = Screen::Current();
-  SDL_SetWindowMinimumSize(m_Window.get(), std::min(kLeastWidth, screen.width), std::min(kLeastHeight, screen.height));
+  SDL_SetWindowMinimumSize(m_Window.get(), std::min(kLeastWidth, m_Place.width),
+                           std::min(kLeastHeight, m_Place.height));
   if (icon) {
     const Bitmap pixels = icon->Rasterize(kIconSize, kIconSize);
     SDL_SetWindowIcon(m_Window.get(), SurfaceOver(pixels, SDL_PIXELFORMAT_ARGB8888).get());
@@ -83,6 +123,13 @@ Window::Window(const std::string& title, const SpritePtr& icon)
   Clock::FollowSystemDate();
   Session::Connect();
   Mixer::S().OpenDevice();
+}
+
+Window::~Window() {
+  FollowPlace();
+  m_Place.fullscreen = SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_FULLSCREEN;
+  m_Place.maximized = SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_MAXIMIZED;
+  if (!m_PlaceFile.empty()) m_Place.Save(m_PlaceFile);
 }
 
 void Window::Run() {
@@ -117,7 +164,13 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT: m_Closed = true; break;
     case SDL_WINDOWEVENT: Handle(event.window); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: PostKeyboardEvent(event.key); break;
+    case SDL_KEYUP:
+      if (!SwitchesFullscreen(event.key)) {
+        PostKeyboardEvent(event.key);
+      } else if (event.key.state == SDL_PRESSED && !event.key.repeat) {
+        SwitchFullscreen();
+      }
+      break;
     case SDL_TEXTINPUT: Input::PostTextEdit({TextEdit::Insert, event.text.text}); break;
     case SDL_MOUSEMOTION: Input::PostPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEWHEEL: Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
@@ -138,7 +191,11 @@ void Window::Handle(const SDL_WindowEvent& event) {
     if (std::exchange(m_Focused, focused) != focused) Scene::Current().NotifyFocus(focused);
   };
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreenToWindow(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      FitScreenToWindow();
+      FollowPlace();
+      break;
+    case SDL_WINDOWEVENT_MOVED: FollowPlace(); break;
     case SDL_WINDOWEVENT_EXPOSED: m_Exposed = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: setMinimized(true); break;
     case SDL_WINDOWEVENT_SHOWN:
@@ -159,6 +216,26 @@ void Window::FitScreenToWindow() {
   const int left = (width - screen.width) / 2, top = (height - screen.height) / 2;
   m_View = {left, top, left + screen.width, top + screen.height};
   m_Exposed = true;
+}
+
+void Window::SwitchFullscreen() {
+  const bool fullscreen = SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_FULLSCREEN;
+  if (!fullscreen) FollowPlace();
+  if (SDL_SetWindowFullscreen(m_Window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    PlatformLog::Warning(std::string("The window cannot switch to full screen: ") + SDL_GetError());
+  }
+}
+
+// Full screen and maximised are states of their own, to which the window's own place and size return. A new window is
+// placed by its frame, so that is what is kept.
+void Window::FollowPlace() {
+  if (SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    return;
+  int top = 0, left = 0;
+  SDL_GetWindowBordersSize(m_Window.get(), &top, &left, nullptr, nullptr);
+  SDL_GetWindowPosition(m_Window.get(), &m_Place.x, &m_Place.y);
+  m_Place.x -= left, m_Place.y -= top;
+  SDL_GetWindowSize(m_Window.get(), &m_Place.width, &m_Place.height);
 }
 
 Vec2 Window::ToScreen(int x, int y) const { return {x + 0.5f - m_View.left, m_View.bottom - y - 0.5f}; }

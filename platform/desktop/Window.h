@@ -1,9 +1,11 @@
-// The backend that players use: a resizable window, the real clock, the mouse and the keyboard.
+// The backend that players use: a resizable window, the real clock, the mouse and the keyboard. F11 and Alt+Enter
+// switch it to full screen and back, and where it stood is kept for the next run.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/desktop/WindowPlace.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/pixels/Compositor.h"
 
@@ -15,8 +17,12 @@ namespace Tovane {
 
 class Window {
  public:
-  // Opens at the size of the Screen. Throws, with a line for the player, when there is no display.
-  Window(const std::string& title, const SpritePtr& icon);
+  // Opens where `placeFile` says the window last stood, or centred at the size of the Screen when it says nothing or
+  // `keepScreenSize` is set. An empty file keeps nothing. Throws, with a line for the player, when there is no display.
+  Window(const std::string& title, const SpritePtr& icon, std::string placeFile, bool keepScreenSize);
+
+  // Keeps where the window stands.
+  ~Window();
 
   // Runs frames until the window is closed or the process gets SIGINT or SIGTERM.
   void Run();
@@ -31,12 +37,16 @@ class Window {
   void Handle(const SDL_Event& event);
   void Handle(const SDL_WindowEvent& event);
   void FitScreenToWindow();
+  void SwitchFullscreen();
+  void FollowPlace();
   void FollowGame();
   void Present();
   double FrameSeconds() const;
   Vec2 ToScreen(int x, int y) const;
 
   Video m_Video;
+  std::string m_PlaceFile;
+  WindowPlace m_Place;  // Kept up to date while the window is neither full screen nor maximised.
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
   Compositor m_Compositor;
   PixelBox m_View;  // Where the screen lies in the window. Bars fill the rest of a window of extreme shape.

@@ -7,15 +7,54 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Global.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/base/Strings.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/Settings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace Tovane::Device {
 namespace {
 
 constexpr std::string_view kIdKey = "platform.device_id";
+constexpr size_t kIdBytes = 16;
+
+constexpr size_t kLongestId = 64;
+
+// Drawn ids are hexadecimal; older forms are taken as long as they are plain.
+bool IsSoundId(std::string_view id) {
+  constexpr std::string_view kAllowed = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
+  return !id.empty() && id.size() <= kLongestId && id.find_first_not_of(kAllowed) == id.npos;
+}
+
+struct KeptIdFile {
+  std::string id;
+};
+
+std::string IdFile() { return Folders::Persistent() + "/device-id"; }
+
+std::string ReadIdFile() {
+  try {
+    return std::string(Trim(Files::Read(IdFile(), 2 * kLongestId).value_or("")));
+  } catch (const FileError& error) {
+    PlatformLog::Warning(error.what());
+    return "";
+  }
+}
+
+// Written once a run, or when it differs.
+void KeepIdFile(const std::string& id) {
+  std::string& kept = Global<KeptIdFile>().id;
+  if (kept == id) return;
+  try {
+    if (ReadIdFile() != id) Files::Replace(IdFile(), id + "\n");
+    kept = id;
+  } catch (const FileError& error) {
+    PlatformLog::Warning(error.what());
+  }
+}
 
 // In the order of SystemLanguage.
 constexpr std::string_view kLanguageCodes[] = {"af", "ar",       "eu", "be", "bg", "ca", "zh",       "cs", "da", "nl",
@@ -49,10 +88,18 @@ bool WritesTraditionalChinese(std::string_view locale) {
 
 }  // namespace
 
+// The id names the player's published levels, so it is also kept in a file of its own: whichever of the two survives
+// a damaged disk restores the other.
 std::string Id() {
   if (std::string id = Settings::Read<DeviceSettings>("device").id; !id.empty()) return id;
-  if (!KeyValueStore::HasKey(kIdKey)) KeyValueStore::SetString(kIdKey, ToLower(Crypto::ToHex(Crypto::RandomBytes(16))));
-  return KeyValueStore::GetString(kIdKey);
+  std::string id = KeyValueStore::GetString(kIdKey);
+  if (!IsSoundId(id)) {
+    id = ReadIdFile();
+    if (!IsSoundId(id)) id = ToLower(Crypto::ToHex(Crypto::RandomBytes(kIdBytes)));
+    KeyValueStore::SetString(kIdKey, id);
+  }
+  KeepIdFile(id);
+  return id;
 }
 
 std::string Name() { return System().nodename; }

@@ -23,6 +23,7 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
   };
   options.width = side(0);
   options.height = side(1);
+  options.sizeChosen = true;
 }
 
 void ReadSeed(const std::string& text, LaunchOptions& options) {
@@ -42,6 +43,7 @@ void Declare(CLI::App& parser, LaunchOptions& options) {
   addRead("--size", ReadSize, "The size of the screen; 1334x750 unless given")->type_name("WxH");
   addRead("--seed", ReadSeed, "Seeds every random generator")->type_name("N");
   parser.add_flag("--developer-keys", options.developerKeys, "Lets E, Q and 1 to 9 through to the game");
+  parser.add_flag("--verbose", options.verbose, "Prints the whole log, not only its warnings and errors");
 }
 
 }  // namespace

@@ -16,8 +16,10 @@ struct LaunchOptions {
   std::string settingsFile;  // Empty for none.
   std::string sceneFile;     // A template shown over every screen, to work parts that the game leaves alone.
   int width = Screen::kDesignSize.x, height = Screen::kDesignSize.y;
+  bool sizeChosen = false;  // By --size, over what the window last was.
   std::optional<uint64_t> seed;
   bool developerKeys = false;
+  bool verbose = false;         // The whole log on the terminal, not only its warnings and errors.
   bool logsEverything = false;  // Whatever the shipped log level. No option: the program decides.
 };
 

@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/net/Trust.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -110,8 +111,9 @@ class Attempt {
     Set(CURLOPT_URL, m_Request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, m_IsFile ? "file" : kWebProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_FOLLOWLOCATION, m_Request.followRedirects ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    if (const char* trusted = TrustedCertificateFile()) Set(CURLOPT_CAINFO, trusted);
     if (m_Request.certificateHandler) Set(CURLOPT_CERTINFO, 1L);
     m_Host = host;
   }

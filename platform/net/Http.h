@@ -30,6 +30,9 @@ struct HttpRequest {
 
   size_t largestReply = 16 << 20;
 
+  // Off for an address that must not lead elsewhere: a redirect then ends the request with its status.
+  bool followRedirects = true;
+
   // Lets `url` be a file:// address. Never set it for an address that came from outside.
   bool allowFile = false;
 

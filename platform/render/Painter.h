@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/base/Enum.h"
 #include "platform/render/Picture.h"
@@ -45,9 +46,30 @@ struct Quad {
   bool fleeting = false;  // It never rests at one size, as a particle: any pixels of about the right size will do.
 };
 
+// A corner of a triangle: where it lies, where it takes the picture from (0,0 at the picture's lower left corner, 1,1
+// at its upper right), and its colour, which multiplies the picture's.
+struct MeshVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+  friend bool operator==(const MeshVertex&, const MeshVertex&) = default;
+};
+
+// Triangles of a picture, three indices into the vertices each. They have hard edges, and where two share an edge no
+// pixel is painted twice.
+struct Triangles {
+  PicturePtr picture;  // Without one, the vertices' colours alone.
+  std::span<const MeshVertex> vertices;
+  std::span<const int> indices;
+  Color color;                         // Multiplies the vertices'.
+  Affine transform;                    // From the vertices' coordinates to the node's.
+  const Material* material = nullptr;  // Only its clip rectangle and whether it adds light count.
+};
+
 class Painter {
  public:
   virtual void Draw(const Quad& quad) = 0;
+  virtual void DrawTriangles(const Triangles&) {}
 
   // False when all of the rectangle is clipped or off screen, so that work on what lies in it can be saved.
   virtual bool Sees(const Rect& rect) const = 0;

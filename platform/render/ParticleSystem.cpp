@@ -21,7 +21,8 @@ T OverLife(const std::vector<T>& keys, float life, T unset) {
 
 void ParticleSystem::Describe(Fields& fields) {
   Renderer::Describe(fields);
-  FIELDS(m_PlayOnEnable, m_Loop, m_RemoveWhenDone, m_Delay, m_Duration, m_Rate, m_Burst, m_Bursts);
+  FIELDS(m_PlayOnEnable, m_Loop, m_Prewarm, m_Emission, m_RemoveWhenDone, m_Delay, m_Duration, m_Rate, m_Burst,
+         m_Bursts);
   FIELDS(m_Sprite, m_Colors, m_Radius, m_Area, m_Lifetime, m_Speed, m_Angle, m_Size, m_Rotation, m_Spin);
   FIELDS(m_Gravity, m_Drag, m_FaceMotion, m_WorldSpace, m_SizeOverLife, m_AlphaOverLife, m_ColorOverLife);
 }
@@ -40,6 +41,18 @@ void ParticleSystem::Play() {
   m_Emitting = m_HasPlayed = true;
   m_Time = -m_Delay;
   m_Owed = 0;
+  if (m_Prewarm && m_Loop) Prewarm();
+}
+
+// A looping system starts as if it had already run for a whole loop, in steps of a frame.
+void ParticleSystem::Prewarm() {
+  constexpr float kStep = 1 / 30.0f;
+  m_Time = 0;
+  for (float run = 0; run < m_Duration; run += kStep) {
+    for (Particle& particle : m_Particles) Move(particle, kStep);
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    RunEmission(kStep);
+  }
 }
 
 void ParticleSystem::OnLateFrame() {
@@ -64,6 +77,7 @@ void ParticleSystem::RunEmission(float seconds) {
 }
 
 void ParticleSystem::EmitBetween(float from, float to) {
+  if (!m_Emission) return;
   const auto isDue = [&](float time) { return from <= time && time < to; };
   if (isDue(0)) Emit(m_Burst);
   for (const Burst& burst : m_Bursts) {

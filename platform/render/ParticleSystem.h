@@ -27,6 +27,11 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
   int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
 
+  // Without emission it goes on running its time, and births nothing.
+  bool EmissionEnabled() const { return m_Emission; }
+  void SetEmissionEnabled(bool enabled) { m_Emission = enabled; }
+  bool Prewarms() const { return m_Prewarm; }
+
   bool Loops() const { return m_Loop; }
   void SetLoop(bool loop) { m_Loop = loop; }
   float Duration() const { return m_Duration; }
@@ -49,6 +54,7 @@ class ParticleSystem : public Renderer {
     float age = 0, lifetime = 0;
   };
 
+  void Prewarm();
   void RunEmission(float seconds);
   void EmitBetween(float from, float to);
   void Move(Particle& particle, float seconds) const;
@@ -58,7 +64,7 @@ class ParticleSystem : public Renderer {
   T OneOf(const std::vector<T>& choices);
 
   // When particles are born.
-  bool m_PlayOnEnable = true, m_Loop = false, m_RemoveWhenDone = false;
+  bool m_PlayOnEnable = true, m_Loop = false, m_Prewarm = false, m_Emission = true, m_RemoveWhenDone = false;
   float m_Delay = 0, m_Duration = 1, m_Rate = 0;
   int m_Burst = 0;
   std::vector<Burst> m_Bursts;

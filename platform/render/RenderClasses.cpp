@@ -3,9 +3,11 @@
 #include "platform/data/Classes.h"
 #include "platform/data/Json.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
+#include "platform/text/BitmapFont.h"
 
 namespace Tovane {
 
@@ -19,7 +21,13 @@ void RegisterRenderClasses() {
     ReadValue(*material, ParseJson(file.bytes), {.strict = true});
     return material;
   });
-  Classes::Register<Camera, SpriteRenderer, SpriteMask, TileMap, ParticleSystem>();
+  RegisterAssetKind(".fnt", [](AssetFile file) {
+    const auto font = std::make_shared<BitmapFont>();
+    ReadValue(*font, ParseJson(file.bytes), {.strict = true});
+    return font;
+  });
+  RegisterAssetKind(".mesh", [](AssetFile file) { return std::make_shared<Mesh>(file.bytes, file.file); });
+  Classes::Register<Camera, SpriteRenderer, SpriteMask, TileMap, ParticleSystem, MeshFilter, MeshRenderer>();
 }
 
 }  // namespace Tovane

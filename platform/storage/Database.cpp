@@ -1,10 +1,12 @@
 #include "platform/storage/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 
 namespace Tovane {
@@ -42,11 +44,23 @@ std::string FrozenUri(const std::string& path) {
   return "file:" + Replace(Replace(Replace(path, "%", "%25"), "?", "%3f"), "#", "%23") + "?immutable=1";
 }
 
+// The library would give a new file the usual permissions, and its log takes those of the file.
+void CreateForOwner(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (file >= 0) close(file);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : m_Path(path), m_Connection(nullptr, &sqlite3_close) {
+  try {
+    Files::CheckRegular(path);
+  } catch (const FileError& error) {
+    throw DamagedDatabase(error.what());
+  }
   sqlite3* connection = nullptr;
   const bool frozen = IsFrozen(path);
+  if (!frozen && !Files::Exists(path)) CreateForOwner(path);
   const int result =
       frozen ? sqlite3_open_v2(FrozenUri(path).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
              : sqlite3_open(path.c_str(), &connection);
@@ -77,6 +91,20 @@ std::vector<ValueMap> Database::Run(const std::string& sql, const Args& paramete
   }
   Check(result);
   return rows;
+}
+
+std::string Database::SetAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::string kept = path + ".damaged";
+  for (int number = 2; fs::exists(kept) || fs::exists(kept + "-wal"); ++number)
+    kept = Format("{0}.damaged-{1}", path, number);
+  std::error_code error;
+  fs::rename(path, kept, error);
+  if (error) throw FileError(path + ": " + error.message());
+  // A log left beside a new file would be played into it.
+  fs::rename(path + "-wal", kept + "-wal", error);
+  fs::remove(path + "-shm", error);
+  return kept;
 }
 
 void Database::Check(int result) const {

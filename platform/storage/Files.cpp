@@ -1,10 +1,13 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
+
+#include "platform/base/Format.h"
 
 namespace Tovane::Files {
 namespace {
@@ -24,10 +27,16 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() { close(m_Descriptor); }
 
-  std::string ReadAll() const {
+  std::string ReadAll(size_t largest) const {
+    struct stat status {};
+    if (fstat(m_Descriptor, &status) != 0) Fail(m_Path);
+    if (!S_ISREG(status.st_mode)) throw FileError(m_Path + ": not a regular file");
     std::string bytes;
     char block[16 << 10];
-    while (const ssize_t count = read(m_Descriptor, block, sizeof block)) bytes.append(block, Checked(count));
+    while (const ssize_t count = read(m_Descriptor, block, sizeof block)) {
+      bytes.append(block, Checked(count));
+      if (bytes.size() > largest) throw FileError(Format("{0}: larger than {1} bytes", m_Path, largest));
+    }
     return bytes;
   }
 
@@ -62,9 +71,18 @@ bool Exists(const std::string& path) {
   return fs::exists(path, error) && !fs::is_directory(path, error);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+// Opening without blocking keeps a pipe in the file's place from waiting for a writer.
+std::optional<std::string> Read(const std::string& path, size_t largest) {
   if (!Exists(path)) return std::nullopt;
-  return OpenFile(path, O_RDONLY).ReadAll();
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(largest);
+}
+
+void CheckRegular(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular) {
+    throw FileError(path + ": not a regular file");
+  }
 }
 
 void Replace(const std::string& path, std::string_view bytes, Readers readers) {
@@ -88,7 +106,7 @@ void Move(const std::string& from, const std::string& to) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, 0600).WriteAll(bytes);
 }
 
 void MakeFolder(const std::string& path) {

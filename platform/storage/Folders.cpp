@@ -28,8 +28,11 @@ const std::string& Persistent() {
   return path;
 }
 
+// The player's progress is nobody else's business; files in it are made for their owner only, too.
 void SetPersistent(const std::string& path) {
   Files::MakeFolder(path);
+  std::error_code readOnly;
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, readOnly);
   Global<Paths>().persistent = fs::canonical(path);
 }
 

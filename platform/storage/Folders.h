@@ -9,7 +9,7 @@ namespace Folders {
 // The folder that outlasts the run. Throws when none was set, so that no test can reach a player's real data.
 const std::string& Persistent();
 
-// Creates the folder when it is missing. Throws FileError.
+// Creates the folder when it is missing, and lets only its owner in. Throws FileError.
 void SetPersistent(const std::string& path);
 
 // $XDG_DATA_HOME/brindlecote, or ~/.local/share/brindlecote.

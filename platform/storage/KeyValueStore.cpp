@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/base/Format.h"
 #include "platform/base/Global.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/storage/Database.h"
@@ -56,6 +57,7 @@ class Store {
       if (!m_Database) {
         m_Database.emplace(m_Path).Run(
             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        CheckLayout();
       }
       work();
       m_Failing = false;
@@ -68,12 +70,27 @@ class Store {
     }
   }
 
+  // A file of another layout would refuse every write for ever, so it counts as damaged.
+  void CheckLayout() {
+    std::vector<std::string> columns;
+    for (const ValueMap& column : m_Database->Run("PRAGMA table_info(entries)")) {
+      columns.push_back(column["name"].ToString() + (column["pk"] == 1 ? "*" : ""));
+    }
+    if (columns != std::vector<std::string>{"key*", "value"}) {
+      m_Database.reset();
+      throw DamagedDatabase(m_Path + ": the entries are not laid out as key and value");
+    }
+  }
+
   // The damaged file is kept for whoever wants to rescue it, and a new one gets all that is known.
   void SetAside(const DamagedDatabase& error) {
-    PlatformLog::Error(std::string("Preferences start afresh: ") + error.what());
     m_Database.reset();
-    std::error_code ignored;
-    std::filesystem::rename(m_Path, m_Path + ".damaged", ignored);
+    std::string kept = "nowhere";
+    try {
+      kept = Database::SetAside(m_Path);
+    } catch (const FileError&) {
+    }
+    PlatformLog::Error(Format("Preferences start afresh, and the old file is kept as {0}: {1}", kept, error.what()));
     for (const auto& [key, value] : m_Entries) m_Unwritten.insert(key);
   }
 

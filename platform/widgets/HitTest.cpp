@@ -69,8 +69,9 @@ class Survey {
       auto* drawable = behaviour->IsActiveAndEnabled() ? dynamic_cast<Drawable*>(behaviour.get()) : nullptr;
       if (drawable) drawable->Enclose(draw);
       auto* widget = dynamic_cast<Widget*>(drawable);
-      if (const Camera* camera = widget ? CameraShowing(layer) : nullptr)
-        m_Widgets.push_back({widget, camera, {}, scope});
+      const Camera* camera = widget ? CameraShowing(layer) : nullptr;
+      if (!camera && widget && widget->CatchesUnseen() && scope.canvas) camera = scope.canvas->GetCamera();
+      if (camera) m_Widgets.push_back({widget, camera, {}, scope});
     }
     for (size_t i = first; i < m_Widgets.size(); ++i) m_Widgets[i].draw = draw;
     for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i), layer, draw, scope);
@@ -126,8 +127,12 @@ bool IsExposed(const Node& node) {
 
 bool IsWithinReach(const Node& node) {
   const WidgetScope scope = WidgetScope::Of(node);
+  const auto unseen = [&] {
+    const Widget* widget = node.Get<Widget>();
+    return widget && widget->CatchesUnseen() && scope.canvas && scope.canvas->GetCamera();
+  };
   return node.IsActive() && !scope.hidden && scope.blocksRaycasts && TakesPointer(scope.canvas) &&
-         Camera::Showing(DrawnLayer(node));
+         (Camera::Showing(DrawnLayer(node)) || unseen());
 }
 
 std::vector<Node*> TappableNodes() {

@@ -76,7 +76,36 @@ void Image::Paint(Painter& painter, Color tint) {
     const auto* effect = dynamic_cast<const ImageEffect*>(behaviour.get());
     if (effect && behaviour->IsActiveAndEnabled()) effect->Modify(quad);
   }
-  painter.Draw(quad);
+  if (!PaintMesh(painter, quad)) painter.Draw(quad);
+}
+
+// Only the part of the picture shown goes into the triangles; a border is stretched with the rest.
+bool Image::PaintMesh(Painter& painter, const Quad& quad) const {
+  std::vector<const MeshEffect*> effects;
+  for (const auto& behaviour : GetNode().Behaviours()) {
+    const auto* effect = dynamic_cast<const MeshEffect*>(behaviour.get());
+    if (effect && behaviour->IsActiveAndEnabled()) effects.push_back(effect);
+  }
+  if (effects.empty()) return false;
+
+  const Rect& part = quad.part;
+  const Rect shown{quad.rect.x + part.x * quad.rect.width, quad.rect.y + part.y * quad.rect.height,
+                   part.width * quad.rect.width, part.height * quad.rect.height};
+  const Color bottom = quad.bottomColor.value_or(quad.color);
+  const auto corner = [&](float across, float up) {
+    return MeshVertex{.position = shown.Min() + shown.Size() * Vec2(across, up),
+                      .uv = part.Min() + part.Size() * Vec2(across, up),
+                      .color = up > 0 ? quad.color : bottom};
+  };
+  std::vector<MeshVertex> vertices{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
+  std::vector<int> indices{0, 1, 2, 3, 4, 5};
+  for (const MeshEffect* effect : effects) effect->ModifyMesh(vertices, indices);
+  painter.DrawTriangles({.picture = quad.picture,
+                         .vertices = vertices,
+                         .indices = indices,
+                         .transform = quad.transform,
+                         .material = quad.material});
+  return true;
 }
 
 bool Image::Catches(Vec2 localPoint) const {

@@ -24,6 +24,16 @@ class ImageEffect {
   ~ImageEffect() = default;
 };
 
+// A behaviour that changes the triangles an image draws. They come as two triangles over the image's rectangle, whose
+// six corners run bottom left, top left, top right, top right, bottom right, bottom left, in the node's coordinates.
+class MeshEffect {
+ public:
+  virtual void ModifyMesh(std::vector<MeshVertex>& vertices, std::vector<int>& indices) const = 0;
+
+ protected:
+  ~MeshEffect() = default;
+};
+
 class Image : public Graphic, public ShowsSprite, public HasPreferredSize {
  public:
   void Describe(Fields& fields) override;
@@ -60,6 +70,7 @@ class Image : public Graphic, public ShowsSprite, public HasPreferredSize {
   Rect PictureRect() const;
   Fit QuadFit() const;
   void Crop(Quad& quad) const;
+  bool PaintMesh(Painter& painter, const Quad& quad) const;
 
   SpritePtr m_Sprite;
   ImageFit m_Fit = ImageFit::Auto;

@@ -2,6 +2,7 @@
 // size, it takes the room it needs round the pivot. The pointer goes through it unless it is told otherwise.
 #pragma once
 
+#include "platform/text/BitmapFont.h"
 #include "platform/text/TextLayout.h"
 #include "platform/widgets/Alignment.h"
 #include "platform/widgets/Graphic.h"
@@ -23,6 +24,10 @@ class Text : public Graphic, public HasPreferredSize {
   void SetWrap(bool wrap) { m_Style.wrap = wrap; }
   void SetAlignment(Alignment alignment) { m_Align = alignment; }
   void SetOutline(float width, Color color);
+
+  // Null for the system's fonts, which are set at any size.
+  const AssetPtr<BitmapFont>& Font() const { return m_Font; }
+  void SetFont(AssetPtr<BitmapFont> font) { m_Font = std::move(font); }
 
   // At the full font size: the width without wrapping, and the height at the node's present width.
   Vec2 PreferredSize() const override;
@@ -50,11 +55,13 @@ class Text : public Graphic, public HasPreferredSize {
   };
 
   TextStyle Style() const;
+  void PaintInBitmapFont(Painter& painter, Color tint) const;
 
   std::string m_Text;
   TextStyle m_Style;
   Alignment m_Align = Alignment::Center;
   std::optional<float> m_MinSize;
+  AssetPtr<BitmapFont> m_Font;
   mutable KeptLayout m_Shown, m_Unwrapped, m_Wrapped;
 };
 

@@ -25,6 +25,9 @@ class Widget : public Drawable {
 
   // Whether the widget is in the pointer's way at this point of its node.
   virtual bool Catches(Vec2 /*localPoint*/) const { return false; }
+
+  // Whether it takes the pointer on a layer that no camera draws, through its canvas's camera.
+  virtual bool CatchesUnseen() const { return false; }
 };
 
 // A behaviour with a veto on the hits of its own node: a spotlight that lets taps through its hole.

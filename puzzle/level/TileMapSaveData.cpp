@@ -73,7 +73,10 @@ bool TileMapSaveData::IsValid(std::string_view source) const {
 
 LevelPtr ReadLevel(std::string_view json, std::string_view source) {
   const auto level = std::make_shared<TileMapSaveData>();
-  const bool isRead = Reading(source, [&] { *level = FromJson<TileMapSaveData>(json); });
+  const bool isRead = Reading(source, [&] {
+    if (json.size() > kLargestLevelFile) throw DataError(Format("it is larger than {0} bytes", kLargestLevelFile));
+    *level = FromJson<TileMapSaveData>(json);
+  });
   return isRead && level->IsValid(source) ? level : nullptr;
 }
 

@@ -116,8 +116,11 @@ struct TileMapSaveData {
 // The cache, the editor and the board share one record: a test run leaves its solution in the design.
 using LevelPtr = std::shared_ptr<TileMapSaveData>;
 
-// The way in for every level text, since levels also come from other players. A text that is malformed or no valid
-// level is logged under the name `source` and gives null.
+// No level of either game comes near it; a downloaded one is cut off there too.
+inline constexpr size_t kLargestLevelFile = 1 << 20;
+
+// The way in for every level text, since levels also come from other players. A text that is malformed, larger than
+// kLargestLevelFile or no valid level is logged under the name `source` and gives null.
 LevelPtr ReadLevel(std::string_view json, std::string_view source);
 
 }  // namespace Brindlecote::Game

@@ -7,8 +7,8 @@ namespace Tovane {
 void AppConfig::Describe(Fields& fields) {
   FIELDS(m_ServerIp, m_ServerPort, m_ServerMode, m_AppMode, m_DebugSetting, m_LogLevel, m_IsGuideActive,
          m_IsResUpdateActive, m_ResUpdateVersion, m_CorvelMobAppKey, m_CorvelMobChannelID, m_WebsocketUri, m_CloudUtl,
-         m_IsCloudLanguage, m_IsCloudCashout, m_IsCloudLevel, m_TestServerIp, m_TestWebsocketUri, m_KvsServerIp,
-         m_TestKvsServerIp, m_AppCode, m_SaveKey, m_SaveIv);
+         m_ResHostUrl, m_IsCloudLanguage, m_IsCloudCashout, m_IsCloudLevel, m_TestServerIp, m_TestWebsocketUri,
+         m_KvsServerIp, m_TestKvsServerIp, m_AppCode, m_SaveKey, m_SaveIv);
 }
 
 std::optional<AppConfig> AppConfig::LoadInstance() {

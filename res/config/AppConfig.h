@@ -30,7 +30,8 @@ struct AppConfig : ConfigAsset<AppConfig> {
   std::string m_ResUpdateVersion;
   std::string m_CorvelMobAppKey, m_CorvelMobChannelID;
   std::string m_WebsocketUri;
-  std::string m_CloudUtl;  // Scheme and host, without a closing "/".
+  std::string m_CloudUtl;    // Scheme and host, without a closing "/".
+  std::string m_ResHostUrl;  // The host of the remote tables: scheme and host, without a closing "/".
   bool m_IsCloudLanguage = false;
   bool m_IsCloudCashout = false;
   bool m_IsCloudLevel = false;
@@ -60,6 +61,7 @@ struct AppConfig : ConfigAsset<AppConfig> {
   const std::string& CorvelMobAppkey() const { return m_CorvelMobAppKey; }
   const std::string& CorvelMobChannelID() const { return m_CorvelMobChannelID; }
   const std::string& cloudUrl() const { return m_CloudUtl; }
+  const std::string& resHostUrl() const { return m_ResHostUrl; }
   bool isCloudLanguage() const { return m_IsCloudLanguage; }
   bool isCloudCashout() const { return m_IsCloudCashout; }
   bool isCloudLevel() const { return m_IsCloudLevel; }

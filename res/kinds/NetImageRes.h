@@ -9,8 +9,6 @@ class NetImageRes : public PooledRes<NetImageRes, WebRes> {
  public:
   static constexpr char PREFIX_KEY[] = "NetImage:";
 
-  std::string localResPath() const override;
-
  private:
   AssetPtr<> Decode(const std::string& bytes) override;
 };

@@ -1,11 +1,17 @@
 #include "res/kinds/WebRes.h"
 
 #include "platform/base/Format.h"
+#include "res/files/FilePath.h"
+#include "res/files/PathHelper.h"
 
 namespace Tovane {
 
 void WebRes::SetUrl(std::string url) {
   if (!url.empty()) m_Url = std::move(url);
+}
+
+std::string WebRes::localResPath() const {
+  return FilePath::persistentDataPath4Photo() + Format("Photo_{0}", PathHelper::StringHash(m_Url));
 }
 
 void WebRes::LoadAsync() {

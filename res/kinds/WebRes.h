@@ -19,6 +19,8 @@ class WebRes : public AbstractRes, public IDownloadTask {
   void DoLoadWork();
 
   std::string url() const override { return m_Url; }
+  // Named after the address in the photo folder. Nothing is kept there: each load fetches afresh.
+  std::string localResPath() const override;
   bool needDownload() const override { return IsWanted(); }
   void OnDownLoadResult(bool result) override;
 

@@ -8,6 +8,7 @@
 #include "res/kinds/InternalRes.h"
 #include "res/kinds/LocalAudioRes.h"
 #include "res/kinds/NetImageRes.h"
+#include "res/kinds/NetTextRes.h"
 #include "res/manifest/AssetDataTable.h"
 
 namespace Tovane::ResFactory {
@@ -33,6 +34,7 @@ class Creators {
     ObjectPool<AssetRes>::S().SetMaxCacheCount(40);
     AddKind<InternalRes>(40);
     AddKind<NetImageRes>(20);
+    AddKind<NetTextRes>(20);
     AddKind<LocalAudioRes>(5);
     Add(std::make_unique<ResCreatorWrap>(HotUpdateRes::PREFIX_KEY, &HotUpdateRes::Allocate));
   }

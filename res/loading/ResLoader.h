@@ -3,8 +3,8 @@
 //   ScopedResLoader m_Loader{"WinPanel"};
 //   TemplatePtr panel = m_Loader->LoadSync<Template>("Resources/UI/Panels/WinPanel");
 //
-// A name is "Resources/" and a built-in resource's, the bare name of an asset in a bundle, or "NetImage:" and an
-// address.
+// A name is "Resources/" and a built-in resource's, the bare name of an asset in a bundle, or "NetImage:" or
+// "NetText:" and an address.
 #pragma once
 
 #include <deque>

@@ -20,13 +20,26 @@ class DataClassHandler {
   // Null before Load.
   static T* data() { return Kept().record.get(); }
 
-  // Once. Without a file, or with one that cannot be read, the record starts fresh; such a file is kept beside the new.
+  // Once. Without a file, or with one that cannot be read, the record starts fresh. A member that does not fit takes
+  // the value that a fresh record has, and costs the others nothing. A file that could not be read whole is kept beside
+  // the new one.
   static void Load() {
     if (data()) return;
-    Kept().record = SerializeHelper::DeserializeJson<T>(dataFilePath(), ENCRY);
-    if (data() && FinishLoading()) return;
+    std::optional<ValueMap> members;
+    try {
+      members = File().ReadMembers(ENCRY);
+    } catch (const std::exception& error) {
+      return StartAfresh(error.what());
+    }
+    if (!members) return ResetAsNew();
+
+    Kept().record = std::make_unique<T>();
+    const std::vector<std::string> faults = ReadEachMember(*data(), *members, *Fresh());
+    for (const std::string& fault : faults) Log::e("The save's member {0} is dropped", fault);
+    if (!FinishLoading()) return StartAfresh("");
+    if (faults.empty()) return;
     File().SetAside();
-    ResetAsNew();
+    data()->SetDataDirty();
   }
 
   // Writes a record that has changed. When the disk refuses, it stays marked, the player is told, and the next save
@@ -39,8 +52,7 @@ class DataClassHandler {
   }
 
   static void ResetAsNew() {
-    Kept().record = std::make_unique<T>();
-    data()->InitWithEmptyData();
+    Kept().record = Fresh();
     data()->SetDataDirty();
     data()->OnDataLoadFinish();
   }
@@ -70,6 +82,17 @@ class DataClassHandler {
   static SaveFile& File() {
     std::optional<SaveFile>& file = Kept().file;
     return file ? *file : file.emplace(SaveFile::PathOf(typeid(T)) + Kept().fileNameKey);
+  }
+
+  static std::unique_ptr<T> Fresh() {
+    auto record = std::make_unique<T>();
+    record->InitWithEmptyData();
+    return record;
+  }
+
+  static void StartAfresh(const std::string& why) {
+    File().SetAside(why);
+    ResetAsNew();
   }
 
   static bool FinishLoading() {

@@ -1,10 +1,12 @@
 // Where a record is saved. It sees to it that a file which could not be read is never written over.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <typeinfo>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Value.h"
 
 namespace Tovane {
 
@@ -18,8 +20,16 @@ class SaveFile {
 
   const std::string& Path() const { return m_Path; }
 
-  // Renames the file, if there is one, to the first free name of "<path>.unreadable-1", "-2" and so on.
-  void SetAside();
+  // No save comes near it.
+  static constexpr size_t kLargestFile = 16 << 20;
+
+  // The record's members as the file holds them; nothing when there is no file. Throws, saying why, when it is not a
+  // regular file, is larger than kLargestFile, or holds no object under the save file's cipher.
+  std::optional<ValueMap> ReadMembers(bool encrypted) const;
+
+  // Renames the file, if there is one, to the first free name of "<path>.unreadable-1", "-2" and so on. `why` goes
+  // into the line that says so.
+  void SetAside(const std::string& why = "");
 
   // Call it before each write. False for as long as the disk refuses to set an old file aside.
   bool MakeWay();

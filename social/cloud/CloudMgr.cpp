@@ -13,7 +13,8 @@ namespace Tovane {
 namespace {
 
 constexpr double kDownloadSeconds = 15;
-constexpr double kUploadStallSeconds = 20;
+// A server that drips a byte now and then keeps the stall timer from running out, but not this.
+constexpr double kUploadSeconds = 60, kUploadStallSeconds = 20;
 
 void LogFailure(std::string_view message) { Log::e("CloudMgr   :{0}", message); }
 
@@ -60,7 +61,8 @@ void CloudMgr::DownLoad(const std::string& url, OnGetCloudTextSuccessWithArgs su
   const Outcomes outcomes{{this, [=](const std::string& body) { success(Compact(body), param); }},
                           {this, [=](const std::string& errorMsg) { error(errorMsg, param); }},
                           &PlatformLog::Error};
-  Http::Send({.url = url, .timeout = kDownloadSeconds, .largestReply = kLargestDownload}, {this, outcomes});
+  Http::Send({.url = url, .timeout = kDownloadSeconds, .largestReply = kLargestDownload, .followRedirects = false},
+             {this, outcomes});
 }
 
 void CloudMgr::Upload(const std::string& name, std::string data, Callback<void(const std::string&)> successCB,
@@ -79,6 +81,7 @@ void CloudMgr::Upload(const std::string& name, std::string data, Callback<void(c
               .body = std::move(data),
               .contentType = StorageSettings::kContentType,
               .headers = {{"Authorization", storage.Authorization(name)}},
+              .timeout = kUploadSeconds,
               .stallTimeout = kUploadStallSeconds},
              {this, Outcomes{{this, [=] { successCB(url); }}, {this, failCB}}});
 }

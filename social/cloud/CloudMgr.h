@@ -21,11 +21,12 @@ class CloudMgr : public TTetherSingleton<CloudMgr> {
   // A file of the application's folder in the cloud text store.
   void GetCloudTextRes(const std::string& fileName, OnGetCloudTextSuccess success, OnGetCloudError error);
 
-  // A level from any http or https address, without its line feeds, tabs and blanks. `param` comes back unchanged.
+  // A level from an http or https address, without its line feeds, tabs and blanks. `param` comes back unchanged. The
+  // address must hold the level itself: a redirect is a failure.
   void DownLoad(const std::string& url, OnGetCloudTextSuccessWithArgs success, OnGetCloudErrorWithArgs error,
                 Value param = {});
 
-  // Stores a JSON text and gives its address. It may take any time as long as it moves.
+  // Stores a JSON text and gives its address. It fails when nothing moves for 20 seconds, and after 60 in all.
   void Upload(const std::string& name, std::string data, Callback<void(const std::string& url)> successCB,
               Action failCB);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "editor/service/LevelEditorHTTPMgr.h"
+#include "frog/level/FrogMapSaveData.h"
 #include "platform/Platform.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/base/Global.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 fs::path Scratch() { return Folders::Persistent(); }
 
 void ReadLevel(std::string_view bytes) { Game::ReadLevel(bytes, "fuzz"); }
+void ReadFrogLevel(std::string_view bytes) { Game::ReadFrogLevel(bytes, "fuzz"); }
 
 // Each shipped table reads the same bytes.
 void ReadTables(std::string_view bytes) {
@@ -79,7 +81,7 @@ void ReadReplies(std::string_view bytes) {
 // The bytes go to the running service as one request, by a plain socket, and its answer is read to the end.
 void SendRequest(std::string_view bytes) {
   std::optional<LevelService>& running = Global<std::optional<LevelService>>();
-  if (!running) running.emplace(LevelService::Options{.folder = Scratch() / "service", .threads = 1}, Resources());
+  if (!running) running.emplace(LevelService::Options{.folder = Scratch() / "service"}, Resources());
   const LevelService& service = *running;
   const int connection = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(service.Address().port)};
@@ -96,9 +98,9 @@ void SendRequest(std::string_view bytes) {
 }  // namespace
 
 const std::map<std::string, Reader>& Readers() {
-  static const std::map<std::string, Reader> readers{{"level", ReadLevel},     {"tables", ReadTables},
-                                                     {"save", ReadSave},       {"manifest", ReadManifest},
-                                                     {"replies", ReadReplies}, {"requests", SendRequest}};
+  static const std::map<std::string, Reader> readers{
+      {"level", ReadLevel},       {"frog", ReadFrogLevel},  {"tables", ReadTables},   {"save", ReadSave},
+      {"manifest", ReadManifest}, {"replies", ReadReplies}, {"requests", SendRequest}};
   return readers;
 }
 

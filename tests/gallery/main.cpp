@@ -80,7 +80,7 @@ void Show(const LaunchOptions& options) {
     Headless::Wait(1);
     Files::Replace(file, Headless::Screenshot().ToPng());
   } else {
-    Window("Gallery", nullptr).Run();
+    Window("Gallery", nullptr, "", true).Run();
   }
   Scene::Current().NotifyQuit();
   Scene::Shutdown();

@@ -1,9 +1,12 @@
 #include "platform/services/levels/LevelService.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/data/Crypto.h"
 #include "platform/data/Json.h"
 #include "platform/data/Settings.h"
 #include "platform/services/levels/LocalServices.h"
+#include "platform/storage/Database.h"
 #include "tests/support/WebTest.h"
 
 namespace Tovane {
@@ -12,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace fs = std::filesystem;
 
@@ -32,10 +36,12 @@ class LevelServiceTest : public WebTest {
     return ParseJson(Post("/api/v1/" + operation + "?KeWb938Pu=1", WriteJson(body)).body);
   }
 
-  int Publish(const std::string& uid, const std::string& author = "Ann") {
-    const ValueMap level{{"uid", uid}, {"author", author}, {"level_content_url", "http://storage.localhost/x"}};
+  int Publish(const std::string& uid, const std::string& author = "Ann", const std::string& object = "x") {
+    const ValueMap level{{"uid", uid}, {"author", author}, {"level_content_url", kObjects + object}};
     return Call("level/create", level)["data"]["level_id"].As<int>();
   }
+
+  static constexpr char kObjects[] = "http://storage.localhost/com.brindlecote.game/";
 
   void Play(int id, int won) {
     Post(":8099/tracking/v1/level/incr_challenge?KeWb938Pu=1",
@@ -117,6 +123,7 @@ TEST_F(LevelServiceTest, ABadRequestIsToldWhy) {
     const char* reason;
   };
   const std::string list = "/api/v1/new_level/list", create = "/api/v1/level/create?KeWb938Pu=1";
+  const std::string object = std::string(kObjects) + "a_1";
   for (const Case& each : std::vector<Case>{
            {list, R"({"page": 1})", 403, "access parameter"},
            {list + "?KeWb938Pu=0", R"({"page": 1})", 403, "access parameter"},
@@ -125,9 +132,9 @@ TEST_F(LevelServiceTest, ABadRequestIsToldWhy) {
            {list + "?KeWb938Pu=1", std::string(5000, '[') + std::string(5000, ']'), 400, "not JSON"},
            {list + "?KeWb938Pu=1", R"({"page": 0})", 400, "page"},
            {list + "?KeWb938Pu=1", "[1]", 400, "page"},
-           {create, R"({"uid": "", "author": "A", "level_content_url": "http://a"})", 400, "uid"},
-           {create, R"({"uid": "a", "author": "A", "level_content_url": "file:///etc/passwd"})", 400, "http"},
-           {create, R"({"uid": "a", "level_content_url": "http://a", "author": ")" + std::string(65, 'A') + "\"}", 400,
+           {create, R"({"uid": "", "author": "A", "level_content_url": ")" + object + "\"}", 400, "uid"},
+           {create,
+            R"({"uid": "a", "level_content_url": ")" + object + R"(", "author": ")" + std::string(65, 'A') + "\"}", 400,
             "author"},
            {create, std::string(LevelService::kLargestBody + 1, ' '), 413, "too large"}}) {
     const HttpResponse response = Post(each.target, each.body);
@@ -135,6 +142,71 @@ TEST_F(LevelServiceTest, ABadRequestIsToldWhy) {
     EXPECT_THAT(response.body, HasSubstr(each.reason));
   }
   EXPECT_THAT(List("new"), ElementsAre(2, 1));
+}
+
+// Every game that opens the workshop fetches what the lists give, so nothing but the service's own objects gets in.
+TEST_F(LevelServiceTest, OnlyAnAddressOfItsOwnStorageIsListed) {
+  for (const std::string& foreign :
+       std::vector<std::string>{"file:///etc/passwd", "http://127.0.0.1:8080/com.brindlecote.game/x",
+                                "http://169.254.169.254/latest/meta-data", "http://user:pw@storage.localhost/x",
+                                "http://storage.localhost.example/com.brindlecote.game/x",
+                                "https://storage.localhost/com.brindlecote.game/x", std::string(kObjects) + "../x",
+                                std::string(kObjects) + "a/b", std::string(kObjects) + "x?y", std::string(kObjects)}) {
+    const ValueMap level{{"uid", "ann"}, {"author", "Ann"}, {"level_content_url", foreign}};
+    const HttpResponse response = Post("/api/v1/level/create?KeWb938Pu=1", WriteJson(level));
+    EXPECT_EQ(response.status, 400) << foreign;
+    EXPECT_THAT(response.body, HasSubstr("must be the address of an object")) << foreign;
+  }
+  EXPECT_THAT(List("new"), ElementsAre(2, 1));
+}
+
+// The lists hand out the object names, which begin with a digest of the uid and never with the uid itself.
+TEST_F(LevelServiceTest, TheStartOfAnObjectNameDeletesNothing) {
+  const std::string mark = ToLower(Crypto::ToHex(Crypto::Digest(Crypto::Hash::Sha256, "ann"))).substr(0, 16);
+  const int id = Publish("ann", "Ann", mark + "_1700000000000");
+  const std::string listed = Call("level/info", {{"level_id", id}})["data"]["level_content_url"].ToString();
+  const std::string prefix = listed.substr(listed.rfind('/') + 1, 16);
+  EXPECT_EQ(prefix, mark);
+  EXPECT_EQ(Call("level/delete", {{"uid", prefix}, {"level_id", id}})["code"], 403);
+  EXPECT_EQ(Call("level/delete", {{"uid", "ann"}, {"level_id", id}})["code"], 0);
+}
+
+// Whatever the damage, the workshop goes on, and the old file is kept. Where only an index is damaged, every level
+// and object is read back from it.
+TEST_F(LevelServiceTest, ADamagedDatabaseIsSetAsideAndWhatCanBeReadOfItIsKept) {
+  const int id = Publish("ann");
+  ASSERT_EQ(Put(LocalServices::Storage(), "ann_1", "[7]"), 200);
+  const std::string file = LocalServices::Folder() + "/levels.db";
+  RestartEngine();
+  const std::string whole = *Files::Read(file);
+  const auto [index, pageSize] = [&] {
+    Database database(file);
+    const int root =
+        database.Run("SELECT rootpage FROM sqlite_master WHERE name = 'levels_by_uid'").at(0)["rootpage"].As<int>();
+    return std::pair(root, database.Run("PRAGMA page_size").at(0)["page_size"].As<int>());
+  }();
+
+  struct Damage {
+    std::string bytes;
+    bool keepsAll;
+  };
+  for (const auto& [bytes, keepsAll] :
+       std::vector<Damage>{{std::string(whole).replace(0, 16, "Not a database!"), false},
+                           {whole.substr(0, whole.size() / 2), false},
+                           {std::string(whole).replace((index - 1) * pageSize, pageSize, pageSize, '\xff'), true}}) {
+    Files::Replace(file, bytes);
+    ClearLog();
+    Launch();
+    EXPECT_THAT(List("new"), Not(IsEmpty()));
+    EXPECT_GT(Publish("bob"), 0);
+    EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("kept as " + file + ".damaged")));
+    if (keepsAll) {
+      EXPECT_EQ(Call("level/info", {{"level_id", id}})["data"]["author"], "Ann");
+      EXPECT_EQ(Fetch({LocalServices::Storage().AddressOf("ann_1")}).body, "[7]");
+    }
+    RestartEngine();
+  }
+  EXPECT_EQ(Files::Read(file + ".damaged"), std::string(whole).replace(0, 16, "Not a database!"));
 }
 
 TEST_F(LevelServiceTest, AnUploadNeedsItsSignatureAndReplacesNothing) {

@@ -106,7 +106,14 @@ TEST_F(StorageTest, InAReadOnlyFolderPreferencesAreStillRead) {
   KeyValueStore::SetInt("stored", 40);
   RestartEngine();
   const auto playWithoutRights = [&] {
+    // The player's files are their owner's only, so the one who plays without rights must own them.
     constexpr uid_t kNobody = 65534;
+    if (getuid() == 0) {
+      for (const auto& entry : fs::recursive_directory_iterator(Scratch())) {
+        if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::abort();
+      }
+      if (chown(Scratch().c_str(), kNobody, kNobody) != 0) std::abort();
+    }
     if (chmod(Scratch().c_str(), 0555) != 0 || (getuid() == 0 && setuid(kNobody) != 0)) std::abort();
     KeyValueStore::SetInt("fresh", 2);
     std::_Exit(KeyValueStore::GetInt("stored") + KeyValueStore::GetInt("fresh"));

@@ -126,7 +126,7 @@ TEST_F(AdsTest, OnlyAWatchedVideoPays) {
 
 TEST_F(AdsTest, TheCardCoversTheGameAndCountsDownUntilItClosesByItself) {
   for (const bool isVideo : {true, false}) {
-    Launch(R"({"remote": {"intervideo_config": "-1|0|-1|-1"}})");
+    Launch(R"({"ads": {"interstitial": true}, "remote": {"intervideo_config": "-1|0|-1|-1"}})");
     Play({"o@...", "#####"});
     Answers answers;
     isVideo ? AskForVideo(answers) : AdsMgr::S().PlayInterAd("Test", {}, 4);
@@ -244,7 +244,7 @@ TEST_F(AdsTest, TheDaysThirdVideoReachesTheFirstRevenueMilestone) {
 }
 
 TEST_F(AdsTest, TheJournalFollowsAVideoAndAnInterstitialStepByStep) {
-  Launch(R"({"ads": {"outcome": "clicked"}, "remote": {"c_free_tip": 0}})");
+  Launch(R"({"ads": {"outcome": "clicked", "interstitial": true}, "remote": {"c_free_tip": 0}})");
   Play({"o@.", "###"}, "R", 5);
   Do({"tap GameAdventurePanel/BtnTip", "wait 3"});
   const size_t asked = Mark();
@@ -271,8 +271,36 @@ TEST_F(AdsTest, TheJournalFollowsAVideoAndAnInterstitialStepByStep) {
   EXPECT_TRUE(IsOpen(UIID::WinPanel));
 }
 
+// As on a phone with no ad network, an interstitial finds no fill unless the settings ask for one: the player sees only
+// the videos that they choose, and each of those still shows its card and pays.
+TEST_F(AdsTest, ASessionOfTenLevelsShowsOnlyTheVideosThatThePlayerAsksFor) {
+  for (const bool asked : {false, true}) {
+    Launch(Format(R"({{"ads": {{"interstitial": {0}}}, "remote": {{"c_free_tip": 0}}}})", asked ? "true" : "false"));
+    int cards = 0;
+    const int first = asked ? 24 : 4;
+    for (int level = first; level < first + 10; ++level) {
+      Play({"o@..E", "#####"}, "RRR", level);
+      Wait(23);  // Past the gate's wait since the start or the last ad.
+      Move("RRR");
+      for (int frame = 0; frame < 5 * 60; ++frame, Step()) cards += PtSourceLoader::IsShowingAd();
+      ASSERT_TRUE(IsOpen(UIID::WinPanel)) << level;
+      Do({"tap WinPanel/BtnSkip", "wait 3"});
+    }
+    EXPECT_EQ(cards > 0, asked);
+    EXPECT_EQ(TimesOf("PlayInterAd").empty(), !asked);
+  }
+
+  for (int level = 40; level < 43; ++level) {
+    Play({"o@..E", "#####"}, "RRR", level);
+    Do({"tap GameAdventurePanel/BtnTip", "wait 3", "tap GetGuidePanel/BtnGetAd"});
+    EXPECT_TRUE(PtSourceLoader::IsShowingAd()) << level;
+    Wait(4);
+    EXPECT_TRUE(Level().isShowTishi()) << level;
+  }
+}
+
 TEST_F(AdsTest, TheGateHoldsBackInterstitialsByLevelAndTime) {
-  Launch(R"({"remote": {"intervideo_config": "3|30|10|60"}})");
+  Launch(R"({"ads": {"interstitial": true}, "remote": {"intervideo_config": "3|30|10|60"}})");
   Wait(1);
   AdsMgr& ads = AdsMgr::S();
   const auto allowed = [&] {
@@ -450,7 +478,7 @@ TEST_F(AdsTest, NoKeyOrTokenReachesTheJournalOrTheLog) {
   }
 }
 
-TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOffAndCannotYetBeSwitchedOn) {
+TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOff) {
   Launch();
   Wait(1);
   const AdsConfig& ads = SDKConfig::S().adsConfig;
@@ -458,16 +486,8 @@ TEST_F(AdsTest, TheTwoMediationAdaptersShipSwitchedOffAndCannotYetBeSwitchedOn) 
   EXPECT_FALSE(ads.applovinMaxConfig.isEnable);
   EXPECT_FALSE(ads.tradPlusConfig.isEnable);
   EXPECT_FALSE(Logged("PlatformAds"));
-
-  Launch(
-      R"({"SDKConfig": {"adsConfig": {"applovinMaxConfig": {"isEnable": true}, "tradPlusConfig": {"isEnable": true}}}})");
-  Wait(1);
-  EXPECT_TRUE(Logged("Not Support PlatformAds:Tovane.ApplovinMaxAdsAdapter"));
-  EXPECT_TRUE(Logged("Not Support PlatformAds:Tovane.TradPlusAdsAdapter"));
-  Answers answers;
-  AskForVideo(answers);
-  Wait(4);
-  EXPECT_EQ(answers.paid, 1) << "the videos play through the bridge all the same";
+  EXPECT_THAT(Journal::Read("AppLovinMAX"), IsEmpty());
+  EXPECT_THAT(Journal::Read("TradPlus"), IsEmpty());
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ class SharedServiceTest : public EditorTest {
  protected:
   SharedServiceTest()
       : m_Service({.folder = (Scratch() / "service").string(),
-                   .listen = HostAndPort::Parse("127.0.0.1:0"),
+                   .server = {.listen = HostAndPort::Parse("127.0.0.1:0")},
                    .storage = {.publicKey = kPublicKey, .privateKey = kPrivateKey}},
                   m_NoResources) {}
 
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Service, FailingServiceTest, testing::Values("down", "s
 // A service that lists ten levels a page, and one that a search finds.
 class ScriptedServiceTest : public EditorTest {
  protected:
-  static constexpr int kFoundLevel = 42, kBrokenLevel = 66;
+  static constexpr int kFoundLevel = 42, kBrokenLevel = 66, kMovedLevel = 77;
 
   ScriptedServiceTest() : m_Server([this](const HttpServer::Request& request) { return Answer(request); }) {}
 
@@ -397,12 +397,18 @@ class ScriptedServiceTest : public EditorTest {
     const std::string level = R"({"tileMapData":{"tileMapLayerDatas":[{"x":0,"y":-1},{"x":1,"y":-1}]},)"
                               R"("mapObjectData":{"tileMapObjectDatas":[{"tileMapObjectType":5,"x":1,"y":0},)"
                               R"({"tileMapObjectType":6,"x":0,"y":0},{"tileMapObjectType":4,"x":3,"y":0}]}})";
-    if (request.method == "GET") return {200, request.path == Format("/lv/{0}", kBrokenLevel) ? R"({"x": 1})" : level};
+    if (request.path.ends_with(Format("/lv_{0}", kMovedLevel))) {
+      return {.status = 302, .headers = {{"Location", m_Elsewhere.Url("/moved")}}};
+    }
+    if (request.method == "GET")
+      return {200, request.path.ends_with(Format("/lv_{0}", kBrokenLevel)) ? R"({"x": 1})" : level};
     const Value body = ParseJson(request.body);
     const auto entry = [&](int id, bool withFile = true) {
       return ValueMap{{"level_id", id},
                       {"author", "Cy"},
-                      {"level_content_url", withFile ? m_Server.Url(Format("/lv/{0}", id)) : ""},
+                      {"level_content_url", !withFile          ? ""
+                                            : m_ListsElsewhere ? m_Elsewhere.Url(Format("/lv_{0}", id))
+                                                               : StorageSettings().AddressOf(Format("lv_{0}", id))},
                       {"challenge_times", 3},
                       {"success_times", 1}};
     };
@@ -410,7 +416,7 @@ class ScriptedServiceTest : public EditorTest {
     if (request.path.ends_with("/level/delete")) return {204, ""};
     if (request.path.ends_with("/level/info")) {
       const int id = body["level_id"].As<int>();
-      const bool known = id == kFoundLevel || id == kBrokenLevel || id == m_RecordNamedLevel;
+      const bool known = id == kFoundLevel || id == kBrokenLevel || id == kMovedLevel || id == m_RecordNamedLevel;
       return {200, WriteJson(known ? ValueMap{{"code", 0}, {"data", entry(id)}} : ValueMap{{"code", 404}})};
     }
     const int page = body["page"].Or(0);
@@ -440,8 +446,25 @@ class ScriptedServiceTest : public EditorTest {
 
   // The level whose id is the name of the player record's file.
   const int m_RecordNamedLevel = std::stoi(fs::path(PlayerInfoMgr::GetDataFilePathByType(typeid(GameData))).filename());
+  // Somewhere on the player's own machine, which a list may name and a download may be sent to.
+  ScriptedServer m_Elsewhere{200, "{}"};
+  std::atomic<bool> m_ListsElsewhere = false;
   ScriptedServer m_Server;
 };
+
+// A service can list any address, but the game fetches levels only from its storage, and follows no redirect.
+TEST_F(ScriptedServiceTest, NoLevelIsFetchedFromOutsideTheStorage) {
+  m_ListsElsewhere = true;
+  Open();
+  EXPECT_THAT(Rows(), ElementsAre(101, 102, 103, 104));
+  EXPECT_EQ(PreviewItems(), 0);
+  m_ListsElsewhere = false;
+  Search(kMovedLevel);
+  EXPECT_EQ(PreviewItems(), 0);
+  EXPECT_THAT(m_Elsewhere.Requests(), IsEmpty());
+  Search(kFoundLevel);
+  EXPECT_EQ(PreviewItems(), 5);
+}
 
 TEST_F(ScriptedServiceTest, PagesComeAtTheBottomOfTheListUpToTheFifth) {
   Open();

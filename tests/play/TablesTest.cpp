@@ -44,7 +44,8 @@ TEST_F(GameTablesTest, TheLaunchSurvivesAGarbledTableManifestAndSave) {
   ASSERT_TRUE(LaunchToTheEnd());
   Wait(2);
   Quit();
-  for (const char* error : {"Parse table error TDSkinInfo", "Failed Deserialize AssetDataTable:", "DeserializeJson"}) {
+  for (const char* error :
+       {"Parse table error TDSkinInfo", "Failed Deserialize AssetDataTable:", "The save could not be read"}) {
     EXPECT_TRUE(Logged(error)) << error;
   }
   EXPECT_EQ(Files::Read(Scratch() / "cache/933892383.unreadable-1"), junk);

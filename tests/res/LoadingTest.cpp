@@ -4,6 +4,7 @@
 #include "res/kinds/AssetRes.h"
 #include "res/kinds/InternalRes.h"
 #include "res/kinds/NetImageRes.h"
+#include "res/kinds/NetTextRes.h"
 #include "res/loading/ResFactory.h"
 #include "res/loading/ResLoader.h"
 #include "tests/res/DownloadsTest.h"
@@ -173,6 +174,20 @@ TEST_F(LoadingTest, PicturesComeFromTheWeb) {
 
   m_Loader->Add2Load("NetImage:abc");
   EXPECT_EQ(ResMgr::S().GetRes<NetImageRes>("NetImage:abc")->localResPath(), Scratch() / "Photos\\Photo_1099313834");
+}
+
+TEST_F(LoadingTest, TextsComeFromTheWebAsTheyAre) {
+  constexpr std::string_view kMarked = "\xEF\xBB\xBFgr\xC3\xBC\xC3\x9F dich";
+  const ScriptedServer text(200, std::string(kMarked)), missing(404, "");
+  const std::string good = "NetText:" + text.Url(), abandoned = "NetText:" + text.Url("/other");
+  for (const std::string& name : {good, abandoned, "NetText:" + missing.Url()}) Queue(*m_Loader, name);
+  Start(*m_Loader);
+  m_Loader->ReleaseRes(abandoned);
+  Step(3);
+  EXPECT_THAT(m_Heard,
+              testing::UnorderedElementsAre("got " + good, "no " + abandoned, "no NetText:" + missing.Url(), "done"));
+  EXPECT_EQ(ResMgr::S().GetAsset<TextAsset>(good)->Text(), kMarked);
+  EXPECT_THAT(LoggedErrors(), ElementsAre(Format("Res:{0}, WWW Errors:HTTP status 404", missing.Url())));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/data/Crypto.h"
 #include "platform/net/Http.h"
+#include "platform/storage/Files.h"
 #include "res/download/ResUpdateConfig.h"
 #include "res/loading/ResLoader.h"
 #include "res/update/ResUpdateMgr.h"

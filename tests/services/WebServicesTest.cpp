@@ -4,12 +4,14 @@
 #include "platform/device/Device.h"
 #include "platform/net/Certificate.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/widgets/Image.h"
 #include "sdk/web/CacheImageMgr.h"
 #include "sdk/web/CoreDataMgr.h"
 #include "sdk/web/HttpWwwRequest.h"
 #include "sdk/web/ServiceReplies.h"
+#include "tests/support/Certificates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Peer.h"
 
@@ -33,12 +35,6 @@ class WebServicesTest : public EngineTest {
                               {kNoOwner, [this](const Value& data) { m_Heard.push_back(WriteJson(data)); }},
                               {kNoOwner, [this] { m_Heard.push_back("end"); }}, unpack);
     Step(3);
-  }
-
-  // Runs openssl in the scratch folder.
-  void OpenSsl(const std::string& arguments) const {
-    const std::string command = "cd '" + Scratch().string() + "' && openssl " + arguments + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << arguments;
   }
 
   Peer m_Peer{Scratch() / "peer"};
@@ -126,42 +122,38 @@ TEST_F(WebServicesTest, RepliesOfOtherShapesAreRead) {
 }
 
 TEST_F(WebServicesTest, OnlyACertificateThatLeadsToATrustedRootAndNamesTheHostPasses) {
-  const std::string key = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-  OpenSsl("req -x509 " + key +
-          " -keyout self.key -out self.pem -days 2 -subj /CN=localhost -addext "
-          "subjectAltName=DNS:localhost");
-  OpenSsl("req -x509 " + key + " -keyout root.key -out root.pem -days 2 -subj /CN=Root");
-  OpenSsl("req " + key + " -keyout leaf.key -out leaf.csr -subj /CN=localhost");
-  Files::Replace(Scratch() / "leaf.ext", "subjectAltName=DNS:localhost\nextendedKeyUsage=serverAuth\n");
-  OpenSsl(
-      "x509 -req -in leaf.csr -CA root.pem -CAkey root.key -CAcreateserial -out leaf.pem -days 1 -extfile leaf.ext");
-
-  const std::string self = Files::Read(Scratch() / "self.pem").value();
-  const std::string leaf = Files::Read(Scratch() / "leaf.pem").value();
+  const TestCertificates certificates;
+  const std::string server = Files::Read(certificates.Certificate("server")).value();
   const BypassCertificate check;
-  EXPECT_FALSE(check.ValidateCertificate(self, "localhost"));
-  EXPECT_FALSE(check.ValidateCertificate(leaf, "localhost"));
-  setenv("SSL_CERT_FILE", (Scratch() / "root.pem").c_str(), 1);
-  EXPECT_TRUE(check.ValidateCertificate(leaf, "localhost"));
-  EXPECT_FALSE(check.ValidateCertificate(leaf, "elsewhere.localhost"));
+  EXPECT_TRUE(check.ValidateCertificate(server, "localhost"));
+  EXPECT_FALSE(check.ValidateCertificate(server, "elsewhere.localhost"));
+  EXPECT_FALSE(check.ValidateCertificate(server, "127.0.0.1"));
+  EXPECT_FALSE(check.ValidateCertificate(Files::Read(certificates.Certificate("stranger")).value(), "localhost"));
   EXPECT_FALSE(check.ValidateCertificate("no certificate", "localhost"));
-  unsetenv("SSL_CERT_FILE");
 
-  // Over the wire, a self-signed server is refused.
-  const Peer https(Scratch() / "secure", Scratch() / "self.pem", Scratch() / "self.key");
-  https.Serve("pic.png", Bitmap(2, 2).ToPng());
-  HttpWwwRequest::S().Get(https.Url("/file/pic.png"),
-                          {kNoOwner, [&](const HttpResponse&) { m_Heard.push_back("got"); }});
-  HttpWwwRequest::S().GetTexture(https.Url("/file/pic.png"), {kNoOwner, [&](std::shared_ptr<Bitmap> texture) {
-                                                                m_Heard.push_back(texture ? "texture" : "none");
-                                                              }});
-  Step(5);
+  // Over the wire: the trusted server answers, and the one that nobody vouches for is refused.
+  const auto fetch = [this](const Peer& peer) {
+    peer.Serve("pic.png", Bitmap(2, 2).ToPng());
+    HttpWwwRequest::S().Get(peer.Url("/file/pic.png"),
+                            {kNoOwner, [this](const HttpResponse&) { m_Heard.push_back("got"); }});
+    HttpWwwRequest::S().GetTexture(peer.Url("/file/pic.png"), {kNoOwner, [this](std::shared_ptr<Bitmap> texture) {
+                                                                 m_Heard.push_back(texture ? "texture" : "none");
+                                                               }});
+    Step(5);
+  };
+  fetch(Peer(Scratch() / "trusted", certificates.Certificate("server"), certificates.Key("server")));
+  EXPECT_THAT(m_Heard, testing::UnorderedElementsAre("got", "texture"));
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+
+  m_Heard.clear();
+  const Peer stranger(Scratch() / "stranger", certificates.Certificate("stranger"), certificates.Key("stranger"));
+  fetch(stranger);
   EXPECT_THAT(m_Heard, ElementsAre("none"));
   EXPECT_TRUE(Logged(" end  "));
   const std::vector<std::string> errors = LoggedErrors();
   ASSERT_THAT(errors, testing::SizeIs(3));
   EXPECT_EQ(errors[1], " error= isNetworkError : True");
-  EXPECT_EQ(errors[2], " error=  " + https.Url("/file/pic.png"));
+  EXPECT_EQ(errors[2], " error=  " + stranger.Url("/file/pic.png"));
 }
 
 TEST_F(WebServicesTest, TwoRequestsForOnePictureMakeOneDownloadAndAThirdIsServedFromItsFile) {

@@ -35,7 +35,7 @@ ValueMap Texts(Arguments arguments) {
 ValueMap Shot(Arguments arguments) {
   const std::string file(Trim(arguments.Rest()));
   if (file.empty()) throw Refusal("the file's name is missing");
-  Files::Replace(std::filesystem::absolute(file), Headless::Screenshot().ToPng());
+  Files::Replace(std::filesystem::absolute(file), Headless::Screenshot().ToPng(), Files::Readers::Anyone);
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/storage/Files.h"
 #include "puzzle/GameMgr.h"
 #include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/level/TileMapSaveData.h"
 #include "res/game/TableModule.h"
 #include "ui/panels/UIMgr.h"
 
@@ -41,7 +42,12 @@ int ReadLevelNumber(Arguments& arguments, int lastLevel) {
 }
 
 std::string ReadLevelFile(const std::string& path) {
-  std::optional<std::string> bytes = Files::Read(path);
+  std::optional<std::string> bytes;
+  try {
+    bytes = Files::Read(path, kLargestLevelFile);
+  } catch (const FileError& error) {
+    throw Refusal(error.what());
+  }
   if (!bytes) throw Refusal("cannot read " + path);
   return *std::move(bytes);
 }

@@ -12,14 +12,15 @@ namespace {
 
 using namespace Tovane;
 
-constexpr int kThreads = 8;
 constexpr int kBadUsage = 2;
 
 // The players' settings file serves here too: the sections that only the game knows are skipped.
 LevelService::Options Configure(const std::string& listen, const std::string& folder, const std::string& settings) {
   if (!settings.empty()) Settings::Load(settings);
   CheckServiceSettings();
-  return {folder, HostAndPort::Parse(listen), kThreads, Settings::Read<ServicesSettings>("services").accessParameter,
+  return {folder,
+          {.listen = HostAndPort::Parse(listen)},
+          Settings::Read<ServicesSettings>("services").accessParameter,
           Settings::Read<StorageSettings>("storage")};
 }
 

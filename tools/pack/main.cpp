@@ -19,7 +19,7 @@ int main(int argc, char** argv) try {
   if (!faults.empty()) return 1;
 
   Clock::FollowSystemDate();
-  Files::Replace(argv[1], Pack::BuildPackage(sources, Clock::UtcNow().ticks));
+  Files::Replace(argv[1], Pack::BuildPackage(sources, Clock::UtcNow().ticks), Files::Readers::Anyone);
 } catch (const std::exception& error) {
   std::cerr << error.what() << "\n";
   return 1;

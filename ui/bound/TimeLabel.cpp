@@ -12,7 +12,7 @@ void TimeLabel::OnWake() {
 }
 
 void TimeLabel::OnDestroy() {
-  if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerId);
+  if (Timer* timer = Timer::Existing()) timer->Cancel(m_TimerId);
 }
 
 void TimeLabel::SetTime(int time) {

@@ -7,7 +7,7 @@ namespace Brindlecote::Game {
 namespace {
 
 constexpr EngineUI kFrameworkPanels[] = {EngineUI::MaskPanel, EngineUI::FloatMessagePanel, EngineUI::MsgBoxPanel,
-                                         EngineUI::ColorFadeTransition};
+                                         EngineUI::TransitionPanel, EngineUI::ColorFadeTransition};
 
 // These come and go so often that their closed copy is kept.
 constexpr UIID kCachedPanels[] = {UIID::LoadingPanel, UIID::LobbyPanel, UIID::OfflinePanel, UIID::TopBasePanel,

@@ -17,7 +17,7 @@ void SpriteAnim::OnDestroy() {
 
 void SpriteAnim::Stop() {
   if (m_ResLoader) std::exchange(m_ResLoader, nullptr)->Recycle2Cache();
-  if (Timer* timer = Timer::TryS(); timer && m_TimerID) timer->Cancel(m_TimerID);
+  if (Timer* timer = Timer::Existing(); timer && m_TimerID) timer->Cancel(m_TimerID);
   m_TimerID = 0;
 }
 

@@ -18,15 +18,6 @@ void CheckClass(const AbstractPage& page, const UIData& data) {
   if (expected && *expected != typeid(page)) Log::e("Prefab Bind Class Not Equal UIData Class For:{0}", data.name());
 }
 
-std::vector<std::string> DynamicResources(const UIData& data, const Args& args) {
-  try {
-    if (const auto prepare = data.panelClassType().prepareDynamicResource) return prepare(args);
-  } catch (const std::exception& failure) {
-    Log::e("{0}", failure.what());
-  }
-  return {};
-}
-
 }  // namespace
 
 int PanelInfo::sortIndex() const { return isReady() && m_Panel->sortIndex() > 0 ? m_Panel->sortIndex() : m_SortIndex; }
@@ -79,7 +70,7 @@ const PanelInfo::OpenParam* PanelInfo::ChosenParam() const {
 }
 
 Node* PanelInfo::LoadCopy(const UIData& data, const Args& args, Node& parent) {
-  for (const std::string& name : DynamicResources(data, args)) m_ResLoader->Add2Load(name);
+  for (const std::string& name : data.DynamicResources(args)) m_ResLoader->Add2Load(name);
   const TemplatePtr source = m_ResLoader->LoadSync<Template>(data.fullPath());
   if (!source) return nullptr;
 

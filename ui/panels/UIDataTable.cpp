@@ -29,6 +29,15 @@ UIData::UIData(int id, PanelClass type, std::string name, bool singleton, int ca
   ProcessNameAsABMode();
 }
 
+std::vector<std::string> UIData::DynamicResources(const Args& args) const {
+  try {
+    if (m_PanelClassType.prepareDynamicResource) return m_PanelClassType.prepareDynamicResource(args);
+  } catch (const std::exception& failure) {
+    Log::e("{0}", failure.what());
+  }
+  return {};
+}
+
 std::string UIData::fullPath() const { return m_IsABMode ? m_Name : Format(prefixPath(), m_Name); }
 
 void UIData::ProcessNameAsABMode() {

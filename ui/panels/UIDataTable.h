@@ -46,6 +46,10 @@ class UIData {
   virtual std::string prefixPath() const { return ""; }
   virtual std::string fullPath() const;
 
+  // What the row's class asks to load along with its template, for these arguments. A failure there is logged, and
+  // asks for nothing.
+  std::vector<std::string> DynamicResources(const Args& args) const;
+
   void ProcessNameAsABMode();
 
  private:

@@ -33,11 +33,100 @@ float SectorCoverage(const Sector& sector, Vec2 inSquare, Vec2 sides) {
   return half > 0 ? Clamp01(inside * kRadiansPerDegree * fromCenter.Length() + 0.5f) : 0;
 }
 
+Pixel Multiplied(Pixel pixel, Color tint) {
+  const Color32 by = tint.ToBytes();
+  const auto channel = [&](int shift, int weight) { return ((pixel >> shift & 255) * weight + 127) / 255 << shift; };
+  // The pixel's colour is premultiplied, so the tint's must be too.
+  const int alpha = by.a;
+  return channel(24, alpha) | channel(16, by.r * alpha / 255) | channel(8, by.g * alpha / 255) |
+         channel(0, by.b * alpha / 255);
+}
+
+// Triangles, row by row. A pixel belongs to a triangle when its centre lies inside, or on its upper or left edge, so
+// that neighbours sharing an edge paint each pixel once.
+class MeshPainter {
+ public:
+  MeshPainter(const DrawCommand& command, const PixelBox& area)
+      : m_Mesh(*command.mesh), m_Box(command.box & area), m_Additive(command.effect.shader == Shader::Additive) {}
+
+  void PaintOn(Bitmap& target) {
+    if (m_Box.Empty()) return;
+    if (m_Mesh.picture) m_Pixels = &RasterCache::Current().Exactly(*m_Mesh.picture, m_Mesh.rasterSize).Pixels();
+    for (size_t i = 0; i + 2 < m_Mesh.indices.size(); i += 3) {
+      PaintTriangle(target, m_Mesh.vertices[m_Mesh.indices[i]], m_Mesh.vertices[m_Mesh.indices[i + 1]],
+                    m_Mesh.vertices[m_Mesh.indices[i + 2]]);
+    }
+  }
+
+ private:
+  using Vertex = PixelMesh::Vertex;
+
+  void PaintTriangle(Bitmap& target, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Vec2 ab = b.position - a.position, ac = c.position - a.position;
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    if (std::abs(area) < 1e-6f) return;
+    // From a point to the weights of b and c there.
+    const auto weights = [&](Vec2 p) {
+      const Vec2 ap = p - a.position;
+      return Vec2((ap.x * ac.y - ap.y * ac.x) / area, (ab.x * ap.y - ab.y * ap.x) / area);
+    };
+    const float top = std::min({a.position.y, b.position.y, c.position.y});
+    const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+    const int firstRow = std::max(m_Box.top, static_cast<int>(std::ceil(top - 0.5f)));
+    const int endRow = std::min(m_Box.bottom, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const std::array<std::pair<Vec2, Vec2>, 3> edges{
+        {{a.position, b.position}, {b.position, c.position}, {c.position, a.position}}};
+    for (int y = firstRow; y < endRow; ++y) {
+      const float centre = y + 0.5f;
+      float left = INFINITY, right = -INFINITY;
+      for (const auto& [from, to] : edges) {
+        const bool crosses = (from.y <= centre && centre < to.y) || (to.y <= centre && centre < from.y);
+        if (!crosses) continue;
+        const float x = from.x + (centre - from.y) / (to.y - from.y) * (to.x - from.x);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+      const int firstColumn = std::max(m_Box.left, static_cast<int>(std::ceil(left - 0.5f)));
+      const int endColumn = std::min(m_Box.right, static_cast<int>(std::ceil(right - 0.5f)));
+      if (firstColumn >= endColumn) continue;
+
+      m_Row.resize(endColumn - firstColumn);
+      for (int x = firstColumn; x < endColumn; ++x) {
+        const Vec2 w = weights({x + 0.5f, centre});
+        const float wa = 1 - w.x - w.y;
+        const Color color = a.color * wa + b.color * w.x + c.color * w.y;
+        const Pixel picture = m_Pixels ? Sample(a.uv * wa + b.uv * w.x + c.uv * w.y) : 0xffffffff;
+        m_Row[x - firstColumn] = Multiplied(picture, color);
+      }
+      const std::span<Pixel> into(target.Row(y) + firstColumn, m_Row.size());
+      m_Additive ? AddRun(into, m_Row.data()) : BlendRun(into, m_Row.data());
+    }
+  }
+
+  // Between the four nearest pixels; beyond the picture's edge, the edge.
+  Pixel Sample(Vec2 uv) const {
+    const int width = m_Pixels->Width(), height = m_Pixels->Height();
+    if (width == 0 || height == 0) return 0;
+    const float x = std::clamp(uv.x * width - 0.5f, 0.0f, width - 1.0f);
+    const float y = std::clamp(uv.y * height - 0.5f, 0.0f, height - 1.0f);
+    const int left = static_cast<int>(x), up = static_cast<int>(y);
+    const int right = std::min(left + 1, width - 1), down = std::min(up + 1, height - 1);
+    const auto weight = [](float fraction) { return static_cast<uint16_t>(fraction * kFullWeight); };
+    return Between(m_Pixels->Row(up)[left], m_Pixels->Row(up)[right], m_Pixels->Row(down)[left],
+                   m_Pixels->Row(down)[right], weight(x - left), weight(y - up));
+  }
+
+  const PixelMesh& m_Mesh;
+  PixelBox m_Box;
+  bool m_Additive;
+  const Bitmap* m_Pixels = nullptr;
+  std::vector<Pixel> m_Row;
+};
+
 // One command within one area.
 class Stroke {
  public:
   Stroke(const DrawCommand& command, const PixelBox& area)
-      : m_Command(command), m_Sampler(command, area), m_Tint(ToPixel(command.color.ToBytes())) {
+      : m_Command(command), m_Area(area), m_Sampler(command, area), m_Tint(ToPixel(command.color.ToBytes())) {
     for (const DrawCommand& mask : command.masks) m_Masks.emplace_back(mask, m_Sampler.Box());
     const Shader shader = command.effect.shader;
     m_IsPlain = command.color == command.bottomColor && !IsSector() && command.masking == Masking::None &&
@@ -45,12 +134,14 @@ class Stroke {
   }
 
   bool IsOpaque() const {
-    return m_IsPlain && m_Command.effect.shader == Shader::Default && m_Tint >> 24 == 255 && m_Sampler.IsOpaque();
+    return !m_Command.mesh && m_IsPlain && m_Command.effect.shader == Shader::Default && m_Tint >> 24 == 255 &&
+           m_Sampler.IsOpaque();
   }
 
   bool Hides(const PixelBox& area) const { return m_Sampler.Box() == area && IsOpaque(); }
 
   void PaintOn(Bitmap& target) {
+    if (m_Command.mesh) return MeshPainter(m_Command, m_Area).PaintOn(target);
     if (m_Sampler.Box().Empty()) return;
     for (int y = m_Sampler.Box().top; y < m_Sampler.Box().bottom; ++y) {
       const Sampler::Run run = m_Sampler.Row(y);
@@ -122,6 +213,7 @@ class Stroke {
   }
 
   const DrawCommand& m_Command;
+  PixelBox m_Area;
   Sampler m_Sampler;
   std::vector<Sampler> m_Masks;
   Pixel m_Tint;

@@ -39,6 +39,36 @@ struct Effect {
   friend bool operator==(const Effect&, const Effect&) = default;
 };
 
+// Triangles in pixels, compared by what they hold.
+struct PixelMesh {
+  struct Vertex {
+    Vec2 position, uv;  // The uv from the picture's top left corner.
+    Color color;
+    friend bool operator==(const Vertex&, const Vertex&) = default;
+  };
+
+  PicturePtr picture;
+  Vec2 rasterSize;  // The pixels that the picture is drawn at.
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  friend bool operator==(const PixelMesh&, const PixelMesh&) = default;
+};
+
+class SharedMesh {
+ public:
+  SharedMesh() = default;
+  explicit SharedMesh(PixelMesh mesh) : m_Mesh(std::make_shared<const PixelMesh>(std::move(mesh))) {}
+  explicit operator bool() const { return m_Mesh != nullptr; }
+  const PixelMesh& operator*() const { return *m_Mesh; }
+  const PixelMesh* operator->() const { return m_Mesh.get(); }
+  friend bool operator==(const SharedMesh& a, const SharedMesh& b) {
+    return a.m_Mesh == b.m_Mesh || (a.m_Mesh && b.m_Mesh && *a.m_Mesh == *b.m_Mesh);
+  }
+
+ private:
+  std::shared_ptr<const PixelMesh> m_Mesh;
+};
+
 struct DrawCommand {
   PicturePtr picture;
   Affine toPixels;  // From the unit square, whose 0,0 is the picture's top left corner.
@@ -51,7 +81,8 @@ struct DrawCommand {
   Effect effect;
   Masking masking = Masking::None;
   std::vector<DrawCommand> masks;
-  PixelBox box;  // It paints nothing outside this.
+  PixelBox box;     // It paints nothing outside this.
+  SharedMesh mesh;  // In place of the picture: triangles, which paint only where they lie.
 
   // A picture at rest gets pixels of its exact size and is laid on whole pixels. One that grows or shrinks makes do
   // with what is cached, and moves smoothly between pixels.

@@ -1,9 +1,11 @@
 #include "platform/render/pixels/SceneRecorder.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/TextLayout.h"
 
 namespace Tovane {
 namespace {
@@ -58,15 +60,38 @@ float LengthOf(Vec2 v) { return v.x == 0 || v.y == 0 ? std::abs(v.x + v.y) : v.L
 class Recorder final : public Painter {
  public:
   Recorder(const Camera& camera, const std::vector<Entry>& entries, DrawList& list)
-      : m_Camera(camera), m_Entries(entries), m_List(list) {
+      : m_Camera(&camera), m_Entries(entries), m_List(list) {
     const float pixels = camera.PixelsPerUnit();
     const Vec2 size = camera.PixelSize(), center = camera.GetNode().Position().XY();
     m_WorldToPixels = {{pixels, 0}, {0, -pixels}, size / 2 - center * Vec2(pixels, -pixels)};
     m_Whole = PixelBox::Within(Rect::Between({}, size));
   }
 
+  // Over the whole screen, in pixels from its lower left corner.
+  explicit Recorder(DrawList& list) : m_Camera(nullptr), m_Entries(kNoEntries), m_List(list) {
+    const Vec2 size = Screen::Current().Size();
+    m_LocalToPixels = m_WorldToPixels = {{1, 0}, {0, -1}, {0, size.y}};
+    m_Whole = m_Clip = PixelBox::Within(Rect::Between({}, size));
+  }
+
+  void RecordOverlay() {
+    constexpr Color kPlate{0.1f, 0.1f, 0.12f, 0.75f};
+    const float height = Screen::Current().Size().y;
+    for (const Overlay::Item& item : Overlay::Items()) {
+      const Rect box{item.pixels.x, height - item.pixels.y - item.pixels.height, item.pixels.width, item.pixels.height};
+      if (item.isButton) Draw({.rect = box, .color = kPlate});
+      const TextStyle style{.size = item.style.fontSize,
+                            .bold = false,
+                            .wrap = item.style.wrap,
+                            .align = item.isButton ? TextAlign::Center : TextAlign::Left,
+                            .valign = item.isButton ? TextVAlign::Middle : TextVAlign::Top,
+                            .color = item.style.color};
+      DrawText(TextLayout::Make(item.text, style, box.Size()), box);
+    }
+  }
+
   void RecordAll() {
-    if (m_Camera.Background().a > 0) m_List.push_back(Fill(m_Camera.PixelSize(), m_Camera.Background()));
+    if (m_Camera->Background().a > 0) m_List.push_back(Fill(m_Camera->PixelSize(), m_Camera->Background()));
     for (const Entry& entry : m_Entries) {
       if (Enter(entry)) Guarded([&] { entry.drawable->Draw(*this); });
     }
@@ -97,13 +122,52 @@ class Recorder final : public Painter {
     m_List.push_back(std::move(command));
   }
 
+  // Drawn at the size at which the picture's unit square would cover the triangles' bounds.
+  void DrawTriangles(const Triangles& triangles) override {
+    const Affine toPixels = m_LocalToPixels * triangles.transform;
+    const Color tint = Faded(triangles.color);
+    PixelMesh mesh{.picture = triangles.picture};
+    const auto lower = [](Vec2 a, Vec2 b) { return Vec2(std::min(a.x, b.x), std::min(a.y, b.y)); };
+    const auto higher = [](Vec2 a, Vec2 b) { return Vec2(std::max(a.x, b.x), std::max(a.y, b.y)); };
+    Vec2 low(kLongest, kLongest), high = -low, uvLow = low, uvHigh = high;
+    for (const MeshVertex& vertex : triangles.vertices) {
+      const PixelMesh::Vertex& added = mesh.vertices.emplace_back(
+          toPixels.Point(vertex.position), Vec2(vertex.uv.x, 1 - vertex.uv.y), vertex.color * tint);
+      low = lower(low, added.position), high = higher(high, added.position);
+      uvLow = lower(uvLow, added.uv), uvHigh = higher(uvHigh, added.uv);
+    }
+    const Rect bounds = Rect::Between(low, high), uvs = Rect::Between(uvLow, uvHigh);
+    const int count = static_cast<int>(mesh.vertices.size());
+    for (size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+      const auto corners = triangles.indices.subspan(i, 3);
+      if (std::ranges::all_of(corners, [count](int index) { return index >= 0 && index < count; })) {
+        mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
+      }
+    }
+    if (mesh.indices.empty() || tint.a <= 0 || !(bounds.width < kLongest && bounds.height < kLongest)) return;
+
+    DrawCommand command{.toPixels = {{bounds.width, 0}, {0, bounds.height}, bounds.Min()}, .box = m_Clip};
+    if (triangles.material) Apply(*triangles.material, command);
+    command.effect = {.shader = command.effect.shader == Shader::Additive ? Shader::Additive : Shader::Default};
+    command.box = command.box & PixelBox::Touching(bounds);
+    if (command.box.Empty()) return;
+    if (mesh.picture) {
+      constexpr float kLargestRaster = 4096;
+      const Vec2 spread(std::max(uvs.width, 1e-3f), std::max(uvs.height, 1e-3f));
+      mesh.rasterSize = Vec2(std::clamp(std::ceil(bounds.width / spread.x), 1.0f, kLargestRaster),
+                             std::clamp(std::ceil(bounds.height / spread.y), 1.0f, kLargestRaster));
+    }
+    command.mesh = SharedMesh(std::move(mesh));
+    m_List.push_back(std::move(command));
+  }
+
   bool Sees(const Rect& rect) const override {
     return !(m_Clip & PixelBox::Touching(m_LocalToPixels.BoundsOf(rect))).Empty();
   }
 
  private:
   bool Enter(const Entry& entry) {
-    if (!m_Camera.Shows(entry.layer)) return false;
+    if (!m_Camera->Shows(entry.layer)) return false;
     m_LocalToPixels = m_WorldToPixels * entry.drawable->GetNode().LocalToWorld();
     m_Alpha = entry.scope.alpha;
     m_Clip = entry.scope.clip ? m_Whole & BoxOf(*entry.scope.clip) : m_Whole;
@@ -141,13 +205,13 @@ class Recorder final : public Painter {
       effect.center = command.toPixels.Point(kUnitSquare.Center());
       effect.amount = number("_Radium") / kOpenWipe * (effect.center - command.toPixels.origin).Length();
     } else if (effect.shader == Shader::Sweep) {
-      effect.amount = 1 - number("_CurrentOffset");
+      effect.amount = 1 - (number("_CurrentOffset") - number("_StartOffset"));
     }
   }
 
   void SetMasks(Masking masking, DrawCommand& command) {
     if (!m_Masks) {
-      Recorder recorder(m_Camera, m_Entries, m_Masks.emplace());
+      Recorder recorder(*m_Camera, m_Entries, m_Masks.emplace());
       for (const Entry& entry : m_Entries) {
         const auto* mask = dynamic_cast<const SpriteMask*>(entry.drawable);
         if (mask && recorder.Enter(entry)) mask->DrawShape(recorder);
@@ -159,7 +223,9 @@ class Recorder final : public Painter {
     }
   }
 
-  const Camera& m_Camera;
+  static inline const std::vector<Entry> kNoEntries;
+
+  const Camera* m_Camera;  // None for the overlay.
   const std::vector<Entry>& m_Entries;
   DrawList& m_List;
   Affine m_WorldToPixels;
@@ -190,6 +256,7 @@ DrawList RecordScreen() {
   for (const Camera* camera : cameras) {
     if (!camera->TargetTexture()) Recorder(*camera, entries, list).RecordAll();
   }
+  Recorder(list).RecordOverlay();
   return list;
 }
 

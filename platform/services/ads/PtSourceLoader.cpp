@@ -73,7 +73,7 @@ void PtSourceLoader::LoadRewardAd() {
 
 void PtSourceLoader::LoadInterstitial() {
   Note(__func__);
-  m_Interstitial = Auction("interstitial");
+  m_Interstitial = Chosen().interstitial ? Auction("interstitial") : std::nullopt;
   Tell(m_Interstitial ? "InterstitialOnAdReadyEvent" : "InterstitialOnAdLoadFailed", m_Interstitial.value_or(kNoFill));
 }
 

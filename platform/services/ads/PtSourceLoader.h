@@ -15,7 +15,10 @@ struct AdSettings {
   Outcome outcome = Outcome::Watched;
   std::optional<double> revenue = 0.0125;  // In dollars; null for ads that report none.
 
-  void Describe(Fields& fields) { FIELDS(outcome, revenue); }
+  // Off, interstitials find no fill, as on a phone with no ad network: only the videos that the player asks for play.
+  bool interstitial = false;
+
+  void Describe(Fields& fields) { FIELDS(outcome, revenue, interstitial); }
 };
 
 template <>

@@ -9,7 +9,7 @@
 namespace Tovane {
 namespace {
 
-constexpr size_t kLongestUid = 128, kLongestAuthor = 64, kLongestUrl = 1024, kLongestName = 200;
+constexpr size_t kLongestUid = 128, kLongestAuthor = 64, kLongestUrl = 1024;
 
 constexpr const char* kFirstAuthors[] = {"Bramble", "Pippin", "Clover", "Juniper",  "Fennel",  "Hazel",
                                          "Sorrel",  "Tansy",  "Rowan",  "Marigold", "Thistle", "Wren"};
@@ -55,40 +55,41 @@ int Page(const Value& body) { return Number(body, "page", 1); }
 int LevelId(const Value& body) { return Number(body, "level_id", std::numeric_limits<int>::min()); }
 
 template <LevelStore::Order kOrder>
-Value List(LevelStore& store, const Value& body) {
+Value List(LevelStore& store, const StorageSettings&, const Value& body) {
   return ValueMap{{"level_list", store.List(kOrder, Page(body))}};
 }
 
-Value ListOwn(LevelStore& store, const Value& body) {
+Value ListOwn(LevelStore& store, const StorageSettings&, const Value& body) {
   return ValueMap{{"level_list", store.ListOwn(Uid(body), Page(body))}};
 }
 
-Value Find(LevelStore& store, const Value& body) {
+Value Find(LevelStore& store, const StorageSettings&, const Value& body) {
   const std::optional<ValueMap> level = store.Find(LevelId(body));
   if (!level) Decline(kNotFound, "no such level");
   return *level;
 }
 
-Value Create(LevelStore& store, const Value& body) {
+// Every game that opens the workshop fetches what is listed, so only this service's own objects are.
+Value Create(LevelStore& store, const StorageSettings& storage, const Value& body) {
   const std::string url = Text(body, "level_content_url", 1, kLongestUrl);
-  if (!url.starts_with("http://") && !url.starts_with("https://")) {
-    Refuse(kBadRequest, "\"level_content_url\" must be an http or https address");
+  if (!storage.IsObjectAddress(url)) {
+    Refuse(kBadRequest, "\"level_content_url\" must be the address of an object of " + storage.AddressOf(""));
   }
   return ValueMap{{"level_id", store.Create(Uid(body), Text(body, "author", 0, kLongestAuthor), url)}};
 }
 
-Value Delete(LevelStore& store, const Value& body) {
+Value Delete(LevelStore& store, const StorageSettings&, const Value& body) {
   if (!store.Find(LevelId(body))) Decline(kNotFound, "no such level");
   if (!store.Delete(LevelId(body), Uid(body))) Decline(kForbidden, "only its author may delete a level");
   return {};
 }
 
-Value CountPlay(LevelStore& store, const Value& body) {
+Value CountPlay(LevelStore& store, const StorageSettings&, const Value& body) {
   if (!store.CountPlay(LevelId(body), Number(body, "is_success", 0, 1) == 1)) Decline(kNotFound, "no such level");
   return {};
 }
 
-const std::map<std::string, Value (*)(LevelStore&, const Value&)> kOperations = {
+const std::map<std::string, Value (*)(LevelStore&, const StorageSettings&, const Value&)> kOperations = {
     {"/api/v1/new_level/list", &List<LevelStore::Order::Newest>},
     {"/api/v1/hot_level/list", &List<LevelStore::Order::MostPlayed>},
     {"/api/v1/hard_level/list", &List<LevelStore::Order::Hardest>},
@@ -101,12 +102,7 @@ const std::map<std::string, Value (*)(LevelStore&, const Value&)> kOperations = 
 
 // --- Files ---
 
-// Such a name can neither leave a folder nor hide in one.
-bool IsPlainName(std::string_view name) {
-  constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-";
-  return !name.empty() && name.size() <= kLongestName && name.front() != '.' &&
-         name.find_first_not_of(kAllowed) == name.npos;
-}
+bool IsPlainName(std::string_view name) { return StorageSettings::IsPlainName(name); }
 
 // What follows the application's folder in a request's path.
 std::string FileName(const std::string& path) {
@@ -130,8 +126,9 @@ LevelService::LevelService(Options options, AssetStore& resources)
     : m_Options(std::move(options)), m_Store(DatabaseIn(m_Options.folder)) {
   if (!Storage().HasKeys()) UseOwnKeys();
   if (m_Store.IsNew()) m_Store.Atomically([&] { AddFirstLevels(resources); });
-  m_Server.emplace(HttpServer::Options{m_Options.listen, m_Options.threads, kLargestBody},
-                   std::bind_front(&LevelService::Answer, this));
+  HttpServer::Options server = m_Options.server;
+  server.largestBody = kLargestBody;
+  m_Server.emplace(server, std::bind_front(&LevelService::Answer, this));
 }
 
 // The file has the form of a settings file, so that it can be handed to the players of a service on its own.
@@ -155,7 +152,6 @@ void LevelService::AddFirstLevels(AssetStore& resources) {
 
 HttpServer::Reply LevelService::Answer(const Request& request) {
   try {
-    const std::lock_guard lock(m_StoreLock);
     return request.method == "POST" ? Call(request) : request.method == "PUT" ? Put(request) : Get(request);
   } catch (const Refusal& refusal) {
     return Envelope(refusal.status, refusal.code, refusal.reason);
@@ -168,7 +164,7 @@ HttpServer::Reply LevelService::Call(const Request& request) {
   const auto operation = kOperations.find(request.path);
   if (operation == kOperations.end()) Refuse(kNotFound, "no such operation");
   if (!IsValidJson(request.body)) Refuse(kBadRequest, "the body is not JSON");
-  return Envelope(kOk, 0, "ok", operation->second(m_Store, ParseJson(request.body)));
+  return Envelope(kOk, 0, "ok", operation->second(m_Store, Storage(), ParseJson(request.body)));
 }
 
 HttpServer::Reply LevelService::Put(const Request& request) {

@@ -2,8 +2,6 @@
 // runs inside the game or on its own; docs/level-service.md describes the requests.
 #pragma once
 
-#include <mutex>
-
 #include "platform/assets/AssetStore.h"
 #include "platform/net/HttpServer.h"
 #include "platform/services/levels/LevelStore.h"
@@ -16,9 +14,8 @@ class LevelService {
   static constexpr size_t kLargestBody = 256 << 10;
 
   struct Options {
-    std::string folder;  // Made when it is missing.
-    HostAndPort listen;
-    int threads = 2;
+    std::string folder;          // Made when it is missing.
+    HttpServer::Options server;  // Its largest body is kLargestBody, whatever it says.
     std::string accessParameter = ServicesSettings().accessParameter;
     StorageSettings storage;  // Without keys the service uses its own pair, which it keeps in KeyFile().
   };
@@ -43,9 +40,8 @@ class LevelService {
   Reply Get(const Request& request);
 
   Options m_Options;
-  std::mutex m_StoreLock;
   LevelStore m_Store;
-  std::optional<HttpServer> m_Server;  // Last, so that its threads end first.
+  std::optional<HttpServer> m_Server;  // Last, so that its thread ends first.
 };
 
 }  // namespace Tovane

@@ -1,5 +1,8 @@
 #include "platform/services/levels/LevelStore.h"
 
+#include "platform/base/Format.h"
+#include "platform/base/PlatformLog.h"
+
 namespace Tovane {
 namespace {
 
@@ -15,15 +18,81 @@ const char* OrderClause(LevelStore::Order order) {
   }
 }
 
-}  // namespace
-
-LevelStore::LevelStore(const std::string& path) : m_Database(path) {
-  m_Database.Run(R"(CREATE TABLE IF NOT EXISTS levels (
+void CreateTables(Database& database) {
+  database.Run(R"(CREATE TABLE IF NOT EXISTS levels (
       level_id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT, author TEXT NOT NULL, level_content_url TEXT NOT NULL,
       challenge_times INTEGER NOT NULL DEFAULT 0, success_times INTEGER NOT NULL DEFAULT 0))");
-  m_Database.Run("CREATE INDEX IF NOT EXISTS levels_by_uid ON levels (uid)");
-  m_Database.Run("CREATE TABLE IF NOT EXISTS objects (name TEXT PRIMARY KEY, content TEXT NOT NULL)");
+  database.Run("CREATE INDEX IF NOT EXISTS levels_by_uid ON levels (uid)");
+  database.Run("CREATE TABLE IF NOT EXISTS objects (name TEXT PRIMARY KEY, content TEXT NOT NULL)");
 }
+
+// Row by row, so that a damaged page costs only its own rows. The first column is the key.
+int CopyRows(Database& from, Database& to, const std::string& table, const std::vector<std::string>& columns) {
+  std::vector<ValueMap> keys;
+  try {
+    keys = from.Run(Format("SELECT {0} FROM {1}", columns.front(), table));
+  } catch (const FileError&) {
+    return 0;
+  }
+  std::string names, marks;
+  for (const std::string& column : columns) {
+    names += (names.empty() ? "" : ", ") + column;
+    marks += marks.empty() ? "?" : ", ?";
+  }
+  int copied = 0;
+  for (const ValueMap& key : keys) {
+    try {
+      const std::vector<ValueMap> rows =
+          from.Run(Format("SELECT {0} FROM {1} WHERE {2} = ?", names, table, columns.front()), {key[columns.front()]});
+      if (rows.empty()) continue;
+      Args values;
+      for (const std::string& column : columns) values.push_back(rows.front()[column]);
+      to.Run(Format("INSERT OR IGNORE INTO {0} ({1}) VALUES ({2})", table, names, marks), values);
+      ++copied;
+    } catch (const FileError&) {
+    }
+  }
+  return copied;
+}
+
+// The damaged file is kept, and the new one gets what can still be read of it, ids included: players keep the files
+// of levels by their ids.
+Database Salvage(const std::string& path, const std::string& damage) {
+  const std::string kept = Database::SetAside(path);
+  Database fresh(path);
+  CreateTables(fresh);
+  int levels = 0, objects = 0;
+  try {
+    Database old(kept);
+    objects = CopyRows(old, fresh, "objects", {"name", "content"});
+    levels = CopyRows(old, fresh, "levels",
+                      {"level_id", "uid", "author", "level_content_url", "challenge_times", "success_times"});
+  } catch (const FileError&) {
+  }
+  PlatformLog::Error(
+      Format("{0}: kept as {1}, and the service starts afresh with the {2} levels and {3} objects that "
+             "could be read",
+             damage, kept, levels, objects));
+  return fresh;
+}
+
+Database Open(const std::string& path) {
+  try {
+    Database database(path);
+    CreateTables(database);
+    const std::vector<ValueMap> verdict = database.Run("PRAGMA quick_check(1)");
+    if (verdict.size() != 1 || verdict.front()["quick_check"] != "ok") {
+      throw DamagedDatabase(path + ": " + (verdict.empty() ? "" : verdict.front()["quick_check"].ToString()));
+    }
+    return database;
+  } catch (const DamagedDatabase& error) {
+    return Salvage(path, error.what());
+  }
+}
+
+}  // namespace
+
+LevelStore::LevelStore(const std::string& path) : m_Database(Open(path)) {}
 
 bool LevelStore::IsNew() { return m_Database.Run("SELECT 1 FROM sqlite_sequence WHERE name = 'levels'").empty(); }
 
@@ -41,7 +110,7 @@ void LevelStore::Atomically(const std::function<void()>& changes) {
 ValueList LevelStore::List(Order order, int page) { return Page(OrderClause(order), {}, page); }
 
 ValueList LevelStore::ListOwn(const std::string& uid, int page) {
-  return Page(std::string("WHERE uid = ? ") + OrderClause(Order::Newest), {uid}, page);
+  return Page(Format("WHERE uid = ? {0}", OrderClause(Order::Newest)), {uid}, page);
 }
 
 ValueList LevelStore::Page(const std::string& selection, Args parameters, int page) {

@@ -14,6 +14,8 @@ class LevelStore {
 
   enum class Order { Newest, MostPlayed, Hardest };
 
+  // A damaged file is set aside, and a new one starts with the levels and objects that can still be read from it; the
+  // log says so in one line.
   explicit LevelStore(const std::string& path);
 
   // True until the first level is created; deleting them all does not bring it back.

@@ -12,6 +12,18 @@ std::string StorageSettings::AddressOf(std::string_view objectName) const {
   return Format("{0}{1}/{2}", address, Device::kApplicationId, objectName);
 }
 
+bool StorageSettings::IsObjectAddress(std::string_view url) const {
+  const std::string folder = AddressOf("");
+  return url.starts_with(folder) && IsPlainName(url.substr(folder.size()));
+}
+
+bool StorageSettings::IsPlainName(std::string_view name) {
+  constexpr size_t kLongestName = 200;
+  constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-";
+  return !name.empty() && name.size() <= kLongestName && name.front() != '.' &&
+         name.find_first_not_of(kAllowed) == name.npos;
+}
+
 // The two empty lines stand for a content digest and a date, neither of which is sent.
 std::string StorageSettings::Authorization(std::string_view objectName) const {
   const std::string request =

@@ -24,7 +24,12 @@ struct ServicesSettings {
   // Profile pictures are at this address + "/<user id>/picture?type=large".
   std::string profilePictureAddress = "http://graph.localhost";
 
-  void Describe(Fields& fields) { FIELDS(address, accessParameter, accountAddress, signSalt, profilePictureAddress); }
+  // HOST[:PORT] of a daytime server (port 13 when none is given), for the network clock. Empty for none.
+  std::string daytime;
+
+  void Describe(Fields& fields) {
+    FIELDS(address, accessParameter, accountAddress, signSalt, profilePictureAddress, daytime);
+  }
 };
 
 // The settings file's "storage". Never log it.
@@ -39,6 +44,13 @@ struct StorageSettings {
 
   // Objects lie in the application's folder.
   std::string AddressOf(std::string_view objectName) const;
+
+  // True only for AddressOf a plain name: a level's address is one of these, or it is not fetched.
+  bool IsObjectAddress(std::string_view url) const;
+
+  // Letters, digits, '.', '_' and '-', not first a '.', and not too long: such a name can neither leave a folder nor
+  // hide in one, nor change what an address points at.
+  static bool IsPlainName(std::string_view name);
 
   // The "Authorization" header for a PUT of that object.
   std::string Authorization(std::string_view objectName) const;

@@ -2,6 +2,8 @@
 #include "platform/base/Random.h"
 #include "platform/headless/Headless.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -208,6 +210,59 @@ TEST_F(DrawingTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
   }
 }
 
+// A square of two world units, as two triangles that share a diagonal.
+constexpr char kSquareMesh[] = R"({"vertices": [[-1,-1], [-1,1], [1,1], [1,-1]], "uvs": [[0,0], [0,1], [1,1], [1,0]],
+                                   "triangles": [0,1,2, 0,2,3]})";
+
+TEST_F(DrawingTest, MeshesShowTheirPictureAndTheirColoursAndPaintEachPixelOnce) {
+  AddResource("Plate.mesh", kSquareMesh);
+  AddResource("Corners.png", [] {
+    Bitmap corners(2, 2, kRed);  // Top left red, top right green, bottom left blue, bottom right white.
+    corners.Set(1, 0, kGreen), corners.Set(0, 1, kBlue), corners.Set(1, 1, kWhite);
+    return corners.ToPng();
+  }());
+  Node& node = Build("Square\n  +MeshFilter mesh=Plate\n  +MeshRenderer texture=Corners");
+  EXPECT_THAT(ColorsAt({{-0.9f, 0.9f}, {0.9f, 0.9f}, {-0.9f, -0.9f}, {0.9f, -0.9f}, {1.1f, 0}}),
+              ElementsAre(kRed, kGreen, kBlue, kWhite, kBlack));
+
+  // Half see-through: the pixels on the shared diagonal are no darker than those beside it.
+  MeshRenderer& renderer = node.Require<MeshRenderer>();
+  renderer.SetTexture(nullptr);
+  renderer.SetColor({1, 1, 1, 0.5f});
+  const Bitmap shot = Headless::Screenshot();
+  const Vec2 corner = m_Camera->WorldToScreenPoint({-1, -1, 0});
+  for (int step = 2; step < 50; step += 7) {
+    const int x = corner.x + step, y = shot.Height() - corner.y - step;
+    EXPECT_EQ(shot.At(x - 1, y), shot.At(x + 3, y)) << step;  // Its centre lies on the diagonal.
+    EXPECT_EQ(shot.At(x, y), shot.At(x + 3, y)) << step;
+  }
+}
+
+TEST_F(DrawingTest, AMeshAtRestCostsNothingAndAChangedOneIsPaintedAgain) {
+  AddResource("Plate.mesh", kSquareMesh);
+  Node& node = Build("Square\n  +MeshFilter mesh=Plate\n  +MeshRenderer color=#ff0000");
+  Compose();
+  EXPECT_THAT(Compose(), testing::IsEmpty());
+  node.Require<MeshRenderer>().SetColor({0, 0, 1});
+  EXPECT_THAT(Compose(), testing::SizeIs(1));
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+  node.SetPosition({2, 0, 0});
+  Compose();
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+TEST_F(DrawingTest, MalformedMeshesAreRefusedByName) {
+  for (const auto& [file, json] :
+       {std::pair<std::string, std::string>{"Far.mesh", R"({"vertices": [[0,0]], "triangles": [0,0,1]})"},
+        {"Odd.mesh", R"({"vertices": [[0,0], [1,0]], "triangles": [0,1]})"},
+        {"Uvs.mesh", R"({"vertices": [[0,0]], "uvs": [[0,0], [1,1]]})"},
+        {"Typo.mesh", R"({"vertexes": []})"}}) {
+    AddResource(file, json);
+    EXPECT_FALSE(Resources().Load(file.substr(0, file.find('.'))));
+    EXPECT_TRUE(Logged(file)) << file;
+  }
+}
+
 TEST_F(DrawingTest, AGrowingSpriteIsRasterisedNowAndThenAndIsSharpAtRest) {
   Node& disc = Build("Thing\n  +SpriteRenderer sprite=Disc");
   Compose();
@@ -377,6 +432,55 @@ Puff
     Wait(0.2);
     EXPECT_FALSE(puff->IsActive());
   }
+}
+
+}  // namespace
+}  // namespace Tovane
+
+namespace Tovane {
+namespace {
+
+TEST_F(ParticleTest, APrewarmedLoopStartsFullAndASwitchedOffEmitterRunsDry) {
+  ParticleSystem& warm =
+      Build("Warm\n  +ParticleSystem loop=true prewarm=true rate=60 lifetime=2 duration=1").Require<ParticleSystem>();
+  ParticleSystem& cold =
+      Build("Cold\n  +ParticleSystem loop=true rate=60 lifetime=2 duration=1").Require<ParticleSystem>();
+  Step();
+  EXPECT_NEAR(warm.ParticleCount(), 60, 3);
+  EXPECT_LT(cold.ParticleCount(), 3);
+
+  warm.SetEmissionEnabled(false);
+  warm.SetLoop(false);
+  Wait(2.1);
+  EXPECT_EQ(warm.ParticleCount(), 0);
+  EXPECT_FALSE(warm.IsPlaying());
+}
+
+TEST_F(DrawingTest, OverlayTextsLieOverEveryCameraAndItsButtonsClick) {
+  Build("Backdrop\n  +SpriteRenderer sprite=Square color=#000000 size=20,20");
+  int clicks = 0;
+  const auto ask = [&] {
+    Overlay::Label({10, 10, 300, 60}, "FPS:59.87", {.fontSize = 36});
+    if (Overlay::Button({400, 10, 200, 80}, "Test")) ++clicks;
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    ask();
+  }
+  const Bitmap shot = Headless::Screenshot();
+  int lit = 0;
+  for (int y = 10; y < 60; ++y) {
+    for (int x = 10; x < 200; ++x) lit += shot.At(x, y).r > 128;
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_NE(shot.At(405, 15), kBlack);  // The button's plate.
+
+  const Vec2 onButton{500, Screen::Current().height - 50.0f};
+  Headless::Press(onButton);
+  ask();
+  Headless::Release(onButton);
+  ask();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

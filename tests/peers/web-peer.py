@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A web peer on the loopback interface that serves a folder, and misbehaves when the address asks it to.
 
-    peer.py FOLDER [--cert FILE --key FILE]
+    web-peer.py FOLDER [--cert FILE --key FILE]
 
-It prints its port on the first line of its output once it listens. Each request is appended to FOLDER/.requests as
+It says "listening PORT" on the first line of its output once it listens, and ends with its standard input. Each request is appended to FOLDER/.requests as
 one JSON line (method, path, range) before it is answered. The first part of the path says how it answers the rest:
 
     /file/NAME      the file, honouring "Range: bytes=N-" with 206 and Content-Range; 404 while the marker
@@ -174,22 +174,16 @@ class Handler(BaseHTTPRequestHandler):
                   content_type="application/json")
 
 
-def outlive_nobody(parent):
-    while os.getppid() == parent:
-        time.sleep(0.2)
-    os._exit(0)
-
-
 def main():
-    threading.Thread(target=outlive_nobody, args=(os.getppid(),), daemon=True).start()
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     if "--cert" in sys.argv:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(sys.argv[sys.argv.index("--cert") + 1], sys.argv[sys.argv.index("--key") + 1])
         server.socket = context.wrap_socket(server.socket, server_side=True)
-    print(server.server_address[1], flush=True)
-    server.serve_forever()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("listening %d" % server.server_address[1], flush=True)
+    sys.stdin.read()
 
 
 if __name__ == "__main__":
