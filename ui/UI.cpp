@@ -29,6 +29,7 @@
 #include "ui/layout/ChildLayouts.h"
 #include "ui/lists/ListViews.h"
 #include "ui/lists/UGUIList.h"
+#include "ui/menus/PopupMenus.h"
 #include "ui/motion/CircleRotateAnim.h"
 #include "ui/motion/CloudAnim.h"
 #include "ui/motion/FlipAnim.h"
@@ -57,6 +58,7 @@ void RegisterUIClasses() {
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
   Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
+  Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
   Classes::Register<PageView, ScrollRectAutoAdjustPosition, ScrollRectProtect, ScrollLimiterRect>();

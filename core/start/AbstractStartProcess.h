@@ -3,6 +3,7 @@
 
 #include "core/actor/AbstractCom.h"
 #include "core/start/ExecuteNodeContainer.h"
+#include "platform/scene/Scene.h"
 
 namespace Tovane {
 
@@ -15,7 +16,11 @@ class AbstractStartProcess : public AbstractTetherModule {
   float totalSchedule() const { return m_ExecuteContainer.totalSchedule(); }
 
   void OnComStart() override;
-  void OnFrame() override { m_ExecuteContainer.Update(); }
+  // Its steps may wait on work of other threads, which it asks after every frame until it is done.
+  void OnFrame() override {
+    m_ExecuteContainer.Update();
+    Scene::Current().WantFrame();
+  }
 
  protected:
   // Appends the steps.

@@ -4,6 +4,7 @@
 
 #include "core/singleton/TTetherSingleton.h"
 #include "core/threads/TaskLoop.h"
+#include "platform/scene/Scene.h"
 
 namespace Tovane {
 
@@ -11,10 +12,20 @@ class MainThreadHandler : public TTetherSingleton<MainThreadHandler>, public ITh
  public:
   static constexpr TTetherSingletonAttribute kPlace{"[App]/AppLoopMgr"};
 
-  void PostTask(std::shared_ptr<IThreadTask> task) override { m_TaskLoop.PostTask(std::move(task)); }
-  void PostAction(Action action) override { m_TaskLoop.PostAction(std::move(action)); }
+  // Either brings the next frame forward.
+  void PostTask(std::shared_ptr<IThreadTask> task) override {
+    m_TaskLoop.PostTask(std::move(task));
+    Scene::Wake();
+  }
+  void PostAction(Action action) override {
+    m_TaskLoop.PostAction(std::move(action));
+    Scene::Wake();
+  }
 
-  void OnFrame() override { m_TaskLoop.OnceLoop(); }
+  // A task that is not done yet is asked again in the next frame.
+  void OnFrame() override {
+    if (m_TaskLoop.OnceLoop()) Scene::Current().WantFrame();
+  }
 
  private:
   TaskLoop m_TaskLoop;

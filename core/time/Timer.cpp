@@ -1,12 +1,14 @@
 #include "core/time/Timer.h"
 
 #include "core/events/EventSystem.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
 namespace {
 
 constexpr float kDayCheckSeconds = 60;
+constexpr double kPastDue = 1e-4;  // Seconds.
 
 }  // namespace
 
@@ -52,6 +54,7 @@ int Timer::Post(Schedule& schedule, Run<int> callback, float delay, int repeat) 
   item->due = schedule.now + item->delay;
   schedule.heap.Insert(item);
   m_TimeItemMap[item->id] = item;
+  AskForFrame(schedule, item->due);
   return item->id;
 }
 
@@ -65,6 +68,16 @@ void Timer::OnFrame() {
   StartMgr();
   FireDue(m_Real);
   FireDue(m_Game);
+  for (const Schedule* schedule : {&m_Real, &m_Game}) {
+    if (const Item item = schedule->heap.Top()) AskForFrame(*schedule, item->callback ? item->due : schedule->now);
+  }
+}
+
+// A timer fires in the first frame that begins after it is due.
+void Timer::AskForFrame(const Schedule& schedule, double due) const {
+  const bool real = &schedule == &m_Real;
+  const double now = real ? Clock::RealTime() : Clock::GameTime();
+  Scene::Current().WantFrameAfter(due - now + kPastDue, real);
 }
 
 void Timer::FireDue(Schedule& schedule) {

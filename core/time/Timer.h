@@ -58,6 +58,7 @@ class Timer : public TTetherSingleton<Timer> {
   };
 
   int Post(Schedule& schedule, Run<int> callback, float delay, int repeat);
+  void AskForFrame(const Schedule& schedule, double due) const;
   void FireDue(Schedule& schedule);
   void Reschedule(Schedule& schedule, Item item);
   void CheckDay();

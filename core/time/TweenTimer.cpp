@@ -1,5 +1,6 @@
 #include "core/time/TweenTimer.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Dovecrest::Game {
@@ -30,6 +31,15 @@ void Timer::OnFrame() {
   for (size_t i = 0; i < m_TimerTweenList.size(); ++i) {
     TimerTween* tween = m_TimerTweenList[i].get();
     if (tween && !Advance(*tween)) Stop(tween);
+  }
+  // One that is told of every frame needs them all; the others, only their end.
+  for (const auto& tween : m_TimerTweenList) {
+    if (!tween) continue;
+    if (tween->onUpdate) {
+      Scene::Current().WantFrame();
+    } else {
+      Scene::Current().WantFrameAfter(tween->curTime, tween->realTime);
+    }
   }
 }
 

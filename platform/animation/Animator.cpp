@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animatable.h"
 #include "platform/base/Format.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -65,8 +66,12 @@ void Animator::OnFrame() {
   if (std::ranges::all_of(m_Tracks, [&](const auto& entry) { return isStill(entry.second); })) return;
 
   std::vector<Entry> finished;
-  for (auto& [number, track] : m_Tracks) Advance(track, Clock::GameDelta() * m_Speed, finished);
-  Pose();
+  {
+    const Changes::Paced paced;
+    for (auto& [number, track] : m_Tracks) Advance(track, Clock::GameDelta() * m_Speed, finished);
+    Pose();
+  }
+  AskForFrames();
 
   // Told last, because a listener may play something else, or swap the animations.
   const AssetPtr<AnimationSet> keptAlive = m_Animations;
@@ -74,6 +79,17 @@ void Animator::OnFrame() {
     entry.playback.onComplete();
     completed(entry.animation->name);
   }
+}
+
+// A track that loops is a decoration; one that plays to its end, or waits to start the next, is not.
+void Animator::AskForFrames() const {
+  if (m_Speed == 0 || Clock::TimeScale() == 0) return;
+  bool plays = false, loops = false;
+  for (const auto& [number, track] : m_Tracks) {
+    if (track.ended && track.queue.empty()) continue;
+    (track.entry.playback.loop && track.queue.empty() && !track.ended ? loops : plays) = true;
+  }
+  if (plays || loops) Scene::Current().WantFrame(plays ? Scene::Pace::Full : Scene::Pace::Decoration);
 }
 
 void Animator::Advance(Track& track, float seconds, std::vector<Entry>& finished) {

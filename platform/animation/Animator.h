@@ -74,6 +74,7 @@ class Animator : public Behaviour {
   void Start(Entry entry, std::deque<Entry> queue = {});
   Channel ChannelFor(const Timeline& timeline) const;
   void Advance(Track& track, float seconds, std::vector<Entry>& finished);
+  void AskForFrames() const;
   void Pose();
   static void ReturnToRest(const Track& track);
 

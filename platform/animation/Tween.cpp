@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/base/Reversed.h"
+#include "platform/scene/Changes.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -114,6 +115,7 @@ class TweenRunner : public Object {
  private:
   // A tween that a callback makes starts with the next frame.
   void Advance() {
+    const Changes::Paced paced;
     for (size_t i = 0, count = m_Tweens.size(); i < count; ++i) {
       TweenState& tween = *m_Tweens[i];
       if (tween.isStep) continue;
@@ -121,6 +123,17 @@ class TweenRunner : public Object {
       if (!Guarded([&] { tween.Seek(tween.elapsed); })) tween.killed = true;
     }
     std::erase_if(m_Tweens, [](const auto& tween) { return tween->isStep || !tween->Alive(); });
+    for (const auto& tween : m_Tweens) AskForFrames(*tween);
+  }
+
+  // One that loops for ever is a decoration. One that waits out its delay needs no frame until then.
+  static void AskForFrames(const TweenState& tween) {
+    Scene& scene = Scene::Current();
+    if (tween.elapsed + TweenState::kSlack < tween.delay) {
+      scene.WantFrameAfter(tween.delay - tween.elapsed, tween.realTime);
+    } else if (tween.realTime || Clock::TimeScale() > 0) {
+      scene.WantFrame(tween.loops == Tween::kForever ? Scene::Pace::Decoration : Scene::Pace::Full);
+    }
   }
 
   std::vector<std::shared_ptr<TweenState>> m_Tweens;

@@ -12,6 +12,7 @@
 #include "platform/device/Session.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenPixels.h"
 #include "platform/render/pixels/SceneRecorder.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
@@ -30,6 +31,9 @@ constexpr int kLeastWidth = 480, kLeastHeight = 270, kIconSize = 128;
 // A window that shows less of itself than this on every display is put back in the middle of the first.
 constexpr int kLeastShown = 64;
 constexpr int kUsualFrameRate = 60, kMinimizedFrameRate = 10;
+
+// With nothing due, a frame still comes now and then, for whatever waits without saying so.
+constexpr double kLongestSleep = 0.25;
 
 // Blocks from this size on go back to the system when they are freed, which the pixels of a background should.
 constexpr int kLargeBlock = 256 << 10;
@@ -120,6 +124,10 @@ Window::Window(const std::string& title, const SpritePtr& icon, std::string plac
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window.get()), nullptr, &dpi, nullptr) == 0) screen.dpi = dpi;
   FitScreenToWindow();
 
+  Scene::SetWaker(+[] {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+  });
   Clock::FollowSystemDate();
   Session::Connect();
   Mixer::S().OpenDevice();
@@ -132,26 +140,55 @@ Window::~Window() {
   if (!m_PlaceFile.empty()) m_Place.Save(m_PlaceFile);
 }
 
+// Frames come when something is due: at full pace while anything answers the player or plays to its end, at half pace
+// while only looping decorations move, and otherwise not until input or the next timer. Input brings the next frame
+// forward, but never closer than a frame's length to the last.
 void Window::Run() {
   Steady::time_point lastStart = Steady::now(), due = lastStart;
   while (true) {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    const double waited = Await(due, lastStart);
     if (m_Closed || Session::QuitRequested()) return;
 
     const Steady::time_point start = Steady::now();
-    Scene::Current().RunFrame(Seconds(start - std::exchange(lastStart, start)).count());
+    const double sinceLast = Seconds(start - std::exchange(lastStart, start)).count();
+    Scene::Current().RunFrame(sinceLast, waited);
     FollowGame();
     if (!m_Minimized) Present();
 
-    // Frames keep to a steady beat, but one that is late is not made up for.
-    due = std::max(due + std::chrono::duration_cast<Steady::duration>(Seconds(FrameSeconds())), Steady::now());
-    std::this_thread::sleep_until(due);
+    const std::optional<double> next = Scene::Current().NextFrameIn(FrameSeconds());
+    due = start + std::chrono::duration_cast<Steady::duration>(
+                      Seconds(std::max(next.value_or(kLongestSleep), MinimizedFloor())));
   }
 }
 
+// Handles the events that come until the frame is due, and gives the seconds it waited: no stall, however long.
+double Window::Await(Steady::time_point& due, Steady::time_point lastStart) {
+  const Steady::time_point soonest = lastStart + std::chrono::duration_cast<Steady::duration>(Seconds(FrameSeconds()));
+  const Steady::time_point asleep = Steady::now();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    Handle(event);
+    due = std::min(due, soonest);
+  }
+  while (!m_Closed && !Session::QuitRequested()) {
+    const Steady::time_point now = Steady::now();
+    if (now >= due) break;
+    const int milliseconds = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count());
+    SDL_Event event;
+    if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds)) {
+      Handle(event);
+      due = std::min(due, soonest);
+    } else if (milliseconds == 0) {
+      std::this_thread::sleep_until(due);
+    }
+  }
+  return Seconds(Steady::now() - asleep).count();
+}
+
+// A minimized window shows nothing, so what runs on does so at a slow beat.
+double Window::MinimizedFloor() const { return m_Minimized ? 1.0 / kMinimizedFrameRate : 0; }
+
 double Window::FrameSeconds() const {
   const Screen& screen = Screen::Current();
-  if (m_Minimized) return 1.0 / kMinimizedFrameRate;
   if (screen.vSyncCount <= 0) return 1.0 / (screen.targetFrameRate > 0 ? screen.targetFrameRate : kUsualFrameRate);
 
   SDL_DisplayMode mode{};
@@ -250,6 +287,7 @@ void Window::FollowGame() {
 
 void Window::Present() {
   std::vector<PixelBox> changes = m_Compositor.Update(RecordScreen(), Screen::Current().Size());
+  if (ScreenPixels::Asked()) ScreenPixels::Keep(m_Compositor.Frame());
   if (changes.empty() && !m_Exposed) return;
 
   SDL_Surface* window = SDL_GetWindowSurface(m_Window.get());

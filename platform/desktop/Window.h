@@ -2,6 +2,7 @@
 // switch it to full screen and back, and where it stood is kept for the next run.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ class Window {
     ~Video();
   };
 
+  double Await(std::chrono::steady_clock::time_point& due, std::chrono::steady_clock::time_point lastStart);
+  double MinimizedFloor() const;
   void Handle(const SDL_Event& event);
   void Handle(const SDL_WindowEvent& event);
   void FitScreenToWindow();

@@ -250,6 +250,9 @@ class Transfer final : public HttpTransfer {
   bool m_Done = false;
 };
 
+// How often a window that has nothing else to show looks for replies.
+constexpr double kPollSeconds = 0.05;
+
 // Made by the first request, so that a game that stays offline never pays for the library's start.
 class Client : public Object {
  public:
@@ -286,6 +289,7 @@ class Client : public Object {
     Pump();
     for (const std::shared_ptr<Transfer>& transfer : std::vector(m_Transfers)) transfer->Advance();
     std::erase_if(m_Transfers, std::mem_fn(&Transfer::Done));
+    if (!m_Transfers.empty()) Scene::Current().WantFrameAfter(kPollSeconds, true);
   }
 
   void Wait() {

@@ -1,6 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/scene/Changes.h"
 #include "platform/scene/NodePool.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -56,10 +58,15 @@ void ParticleSystem::Prewarm() {
 }
 
 void ParticleSystem::OnLateFrame() {
-  const float seconds = Clock::GameDelta();
-  for (Particle& particle : m_Particles) Move(particle, seconds);
-  std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-  if (m_Emitting) RunEmission(seconds);
+  if (!m_Particles.empty() || m_Emitting) {
+    const Changes::Paced paced;
+    const float seconds = Clock::GameDelta();
+    for (Particle& particle : m_Particles) Move(particle, seconds);
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (m_Emitting) RunEmission(seconds);
+    Changes::Note();
+    if (Clock::TimeScale() > 0) Scene::Current().WantFrame(m_Loop ? Scene::Pace::Decoration : Scene::Pace::Full);
+  }
   if (m_RemoveWhenDone && m_HasPlayed) RemoveIfDone();
 }
 

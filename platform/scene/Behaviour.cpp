@@ -1,5 +1,6 @@
 #include "platform/scene/Behaviour.h"
 
+#include "platform/scene/Changes.h"
 #include "platform/scene/Scene.h"
 
 namespace Tovane {
@@ -34,6 +35,7 @@ void Behaviour::Refresh() {
 
   const bool shouldRun = isLive() && m_Enabled;
   if (std::exchange(m_Running, shouldRun) == shouldRun) return;
+  Changes::Note();
   if (shouldRun && m_WantsFrames && !std::exchange(m_Scheduled, true)) Scene::Current().m_Scheduled.push_back(this);
   Guarded([&] { shouldRun ? OnEnable() : OnDisable(); });
 }

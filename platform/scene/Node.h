@@ -11,6 +11,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Changes.h"
 
 namespace Tovane {
 
@@ -50,7 +51,7 @@ class Node final : public Object {
   const std::string& Tag() const { return m_Tag; }
   void SetTag(std::string tag) { m_Tag = std::move(tag); }
   int Layer() const { return m_Layer; }
-  void SetLayer(int layer) { m_Layer = layer; }
+  void SetLayer(int layer) { Changes::Set(m_Layer, layer); }
 
   // The names from the top of the scene down to here: "[Game]/GameMgr".
   std::string Path() const;
@@ -214,7 +215,9 @@ class Node final : public Object {
 
   template <class T>
   void Place(T& member, T value) {
-    if (std::exchange(member, value) != value) Invalidate();
+    if (std::exchange(member, value) == value) return;
+    Invalidate();
+    Changes::Note();
   }
 
   template <class T>

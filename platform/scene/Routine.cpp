@@ -9,9 +9,9 @@ namespace {
 constexpr double kRoundingSlack = 1e-5;
 
 WaitUntil WaitOn(double (*clock)(), float seconds) {
-  return WaitUntil([clock, due = clock() + seconds - kRoundingSlack, frame = Clock::FrameCount()] {
-    return Clock::FrameCount() > frame && clock() >= due;
-  });
+  const double due = clock() + seconds - kRoundingSlack;
+  return WaitUntil([clock, due, frame = Clock::FrameCount()] { return Clock::FrameCount() > frame && clock() >= due; },
+                   WakeTime{due, clock == &Clock::RealTime});
 }
 
 }  // namespace
@@ -22,9 +22,17 @@ bool Routine::Step() {
   if (promise.mayResume && !promise.mayResume()) return true;
 
   promise.mayResume = nullptr;
+  promise.wake.reset();
+  promise.awaited = nullptr;
   m_Handle.resume();
   if (promise.failure) std::rethrow_exception(std::exchange(promise.failure, nullptr));
   return !m_Handle.done();
+}
+
+std::optional<WakeTime> Routine::NextWake() const {
+  if (!m_Handle || m_Handle.done()) return std::nullopt;
+  const promise_type& promise = m_Handle.promise();
+  return promise.awaited ? promise.awaited->NextWake() : promise.wake;
 }
 
 WaitUntil NextFrame() { return WaitRealSeconds(0); }

@@ -11,14 +11,23 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace Tovane {
+
+// When a wait may end, for a backend that sleeps between frames: not before this time of one of the clocks.
+struct WakeTime {
+  double at = 0;
+  bool real = true;  // Else game time.
+};
 
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
     std::function<bool()> mayResume;
+    std::optional<WakeTime> wake;      // Of the present wait; none for one that asks every frame.
+    const Routine* awaited = nullptr;  // The routine that the present wait runs to its end.
     std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -42,9 +51,13 @@ class [[nodiscard]] Routine {
   // Runs on to the next wait, if the present one is over. False once the routine has ended; throws what it throws.
   bool Step();
 
+  // Of the wait it stands at, or that of the routine it awaits; none when it asks every frame.
+  std::optional<WakeTime> NextWake() const;
+
   bool await_ready() { return !Step(); }
   void await_suspend(Handle caller) {
     caller.promise().mayResume = [this] { return !Step(); };
+    caller.promise().awaited = this;
   }
   void await_resume() {}
 
@@ -58,14 +71,19 @@ class [[nodiscard]] Routine {
 // co_await twice.
 class [[nodiscard]] WaitUntil {
  public:
-  explicit WaitUntil(std::function<bool()> condition) : m_Condition(std::move(condition)) {}
+  explicit WaitUntil(std::function<bool()> condition, std::optional<WakeTime> wake = {})
+      : m_Condition(std::move(condition)), m_Wake(wake) {}
 
   bool await_ready() { return m_Condition(); }
-  void await_suspend(Routine::Handle routine) { routine.promise().mayResume = std::move(m_Condition); }
+  void await_suspend(Routine::Handle routine) {
+    routine.promise().mayResume = std::move(m_Condition);
+    routine.promise().wake = m_Wake;
+  }
   void await_resume() {}
 
  private:
   std::function<bool()> m_Condition;
+  std::optional<WakeTime> m_Wake;
 };
 
 // Each of these lasts at least until the next frame.

@@ -1,6 +1,20 @@
 #include "platform/scene/Scene.h"
 
+#include <atomic>
+#include <cmath>
+
+#include "platform/scene/Changes.h"
 #include "platform/time/Clock.h"
+
+namespace Tovane {
+namespace {
+
+struct Waker {
+  std::atomic<void (*)()> wake = nullptr;
+};
+
+}  // namespace
+}  // namespace Tovane
 
 namespace Tovane {
 
@@ -16,8 +30,12 @@ Node* Scene::Find(std::string_view name) {
   return nullptr;
 }
 
-void Scene::RunFrame(double realSeconds) {
-  Clock::Advance(realSeconds);
+void Scene::RunFrame(double realSeconds, double idleSeconds) {
+  Clock::Advance(realSeconds, idleSeconds);
+  m_WantsFull = m_WantsDecoration = false;
+  m_DueAt = INFINITY;
+  const uint64_t unpaced = Changes::UnpacedRevision();
+
   frameBegins.CallGuarded();
   CallFirstFrames();
   CallScheduled(&Behaviour::OnFrame);
@@ -25,8 +43,33 @@ void Scene::RunFrame(double realSeconds) {
   animate.CallGuarded();
   CallScheduled(&Behaviour::OnLateFrame);
   FinishDestruction();
+  if (Changes::UnpacedRevision() != unpaced) WantFrame();
+  const Changes::Paced following;
   layOut.CallGuarded();
 }
+
+void Scene::WantFrame(Pace pace) { (pace == Pace::Full ? m_WantsFull : m_WantsDecoration) = true; }
+
+void Scene::WantFrameAt(double realTime) { m_DueAt = std::min(m_DueAt, realTime); }
+
+void Scene::WantFrameAfter(double seconds, bool realSeconds) {
+  const double scale = realSeconds ? 1 : Clock::TimeScale();
+  if (scale > 0) WantFrameAt(Clock::RealTime() + std::max(seconds, 0.0) / scale);
+}
+
+std::optional<double> Scene::NextFrameIn(double fullFrameSeconds) const {
+  double in = m_DueAt - Clock::RealTime();
+  if (m_WantsFull) in = std::min(in, fullFrameSeconds);
+  if (m_WantsDecoration) in = std::min(in, 2 * fullFrameSeconds);
+  if (std::isinf(in)) return std::nullopt;
+  return std::max(in, fullFrameSeconds);
+}
+
+void Scene::Wake() {
+  if (void (*wake)() = Global<Waker>().wake.load()) wake();
+}
+
+void Scene::SetWaker(void (*waker)()) { Global<Waker>().wake = waker; }
 
 void Scene::CallFirstFrames() {
   std::erase_if(m_Scheduled, [](const Ref<Behaviour>& behaviour) {
@@ -84,6 +127,15 @@ void Scene::StepRoutines() {
   const RoutineId newest{m_LastRoutineId};
   for (HostedRoutine& hosted : m_Routines) {
     if (hosted.host && hosted.id <= newest) Step(hosted);
+  }
+  for (const HostedRoutine& hosted : m_Routines) {
+    if (!hosted.host) continue;
+    const std::optional<WakeTime> wake = hosted.routine.NextWake();
+    if (!wake) {
+      WantFrame();
+    } else {
+      WantFrameAfter(wake->at - (wake->real ? Clock::RealTime() : Clock::GameTime()), wake->real);
+    }
   }
 }
 

@@ -30,8 +30,27 @@ class Scene {
   }
 
   // One frame, in this order: the clock, frameBegins, first-frame hooks, frame hooks, routines, animate, late-frame
-  // hooks, destruction, layOut. Drawing is up to the backend, afterwards.
-  void RunFrame(double realSeconds);
+  // hooks, destruction, layOut. Drawing is up to the backend, afterwards. Of the real seconds, `idleSeconds` were slept
+  // through by choice, and pass in game time in full however long they were.
+  void RunFrame(double realSeconds, double idleSeconds = 0);
+
+  // --- Pacing ---
+  // Whatever moves on its own asks, every frame anew, for the next frame that it needs: a window sleeps until the
+  // earliest, or until input, and a stepped backend steps regardless. A change that no paced animation made (an answer
+  // to input, a frame hook at work) asks for the next frame at full pace by itself.
+  enum class Pace { Full, Decoration };  // A looping decoration may be shown at half the frame rate.
+  void WantFrame(Pace pace = Pace::Full);
+  void WantFrameAt(double realTime);
+  // Game seconds pass with the time scale, and not at all while it is 0.
+  void WantFrameAfter(double seconds, bool realSeconds);
+
+  // Seconds from the start of this frame until the next is wanted, given the length of a frame at full pace; none when
+  // nothing is due.
+  std::optional<double> NextFrameIn(double fullFrameSeconds) const;
+
+  // May be called from any thread: brings the next frame forward, as when work on another thread is done.
+  static void Wake();
+  static void SetWaker(void (*waker)());
 
   // Ends the object's life now and frees it at the end of the frame, so that it may give itself up inside its own call.
   void DeleteLater(std::shared_ptr<Object> object);
@@ -87,6 +106,10 @@ class Scene {
   std::vector<Ref<Node>> m_DoomedNodes;
   std::vector<Ref<Behaviour>> m_DoomedBehaviours;
   std::vector<std::shared_ptr<Object>> m_DoomedObjects;
+
+  // What the frame's work asked for.
+  bool m_WantsFull = false, m_WantsDecoration = false;
+  double m_DueAt = 0;  // Real time; infinity for never.
 };
 
 }  // namespace Tovane

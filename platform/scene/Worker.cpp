@@ -8,6 +8,7 @@ Worker::Worker(std::function<void()> work)
     : m_Thread([this, work = std::move(work)] {
         Guarded(work);
         m_Done = true;
+        Scene::Wake();
       }) {
   Scene::Current().settle.Add({this, &Worker::Wait});
   Scene::Current().stopping.Add({this, &Worker::Wait});

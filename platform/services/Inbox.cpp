@@ -27,6 +27,9 @@ struct Tray : Object {
         letters.push_back(std::move(letter));
       }
     }
+    for (const Letter& letter : letters) {
+      Scene::Current().WantFrameAt(letter.mayArrive ? Clock::RealTime() : letter.due);
+    }
   }
 
   std::vector<Letter> letters;
@@ -43,6 +46,7 @@ void Hand(const std::string& nodeName, const std::string& message, const std::st
 
 void Post(Action answer, double seconds, std::function<bool()> mayArrive) {
   Global<Tray>().letters.push_back({std::move(answer), Clock::RealTime() + seconds, std::move(mayArrive)});
+  Scene::Current().WantFrameAt(Clock::RealTime() + seconds);
 }
 
 void Send(std::string nodeName, std::string message, std::string text, double seconds) {

@@ -52,9 +52,10 @@ DateTime LocalNow() {
   return UtcNow().AddSeconds(Now().followsSystemDate ? SystemOffsetSeconds() : Now().localOffsetMinutes * 60);
 }
 
-void Advance(double realSeconds) {
+void Advance(double realSeconds, double idleSeconds) {
   State& now = Now();
-  const double gameSeconds = std::min(realSeconds, kLongestGameFrame) * now.timeScale;
+  idleSeconds = std::clamp(idleSeconds, 0.0, realSeconds);
+  const double gameSeconds = (std::min(realSeconds - idleSeconds, kLongestGameFrame) + idleSeconds) * now.timeScale;
   now.realTime += realSeconds;
   now.gameTime += gameSeconds;
   now.realDelta = static_cast<float>(realSeconds);

@@ -25,7 +25,8 @@ DateTime UtcNow();
 DateTime LocalNow();
 
 // For the backends and for tests. Until one of the last two is called, the calendar starts on a fixed day.
-void Advance(double realSeconds);
+// Of the real seconds, `idleSeconds` were slept through by choice: they are no stall, and pass in game time in full.
+void Advance(double realSeconds, double idleSeconds = 0);
 void SetDate(DateTime utc, int localOffsetMinutes = 0);
 void FollowSystemDate();
 

@@ -60,7 +60,7 @@ class MediationTest : public GameTest {
     int ecpmsBeforePaying = -1;
   };
 
-  void LaunchWithTable(const std::string& ads = R"({"outcome": "watched", "revenue": 0.0041})") {
+  void LaunchWithTable(const std::string& ads = R"({"outcome": "watched", "revenue": 0.0041, "interstitial": true})") {
     Launch(Format(R"({{"ads": {0}}})", ads));
     Wait(1);
     TDAdConfigTable::Parse(std::string(kAdTable));
@@ -246,7 +246,7 @@ TEST_F(MediationTest, MaxShowsAVideoUnderEachOutcomeAndSendsTheEcpmBeforeTheCall
 }
 
 TEST_F(MediationTest, MaxInterstitialCallsBackWithTheClickAfterItsEcpm) {
-  LaunchWithTable(R"({"outcome": "clicked", "revenue": 0.002})");
+  LaunchWithTable(R"({"outcome": "clicked", "revenue": 0.002, "interstitial": true})");
   const auto adapter = Start<ApplovinMaxAdsAdapter, ApplovinMaxConfig>(kMaxKey);
   Answers answers;
   adapter->PlayInterAd("Win", Paid(answers), Failed(answers), "Inter0");

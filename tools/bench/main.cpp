@@ -13,6 +13,7 @@
 #include "platform/render/pixels/Compositor.h"
 #include "platform/render/pixels/SceneRecorder.h"
 #include "platform/time/Clock.h"
+#include "tools/bench/Display.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/Session.h"
 
@@ -28,8 +29,10 @@ constexpr double kLevelTimes = 3, kCoinTimes = 8;
 constexpr double kFrameMilliseconds = 16, kLongestFrame = 50;
 constexpr double kFirstPicture = 0.2;
 constexpr double kDelays = 0.5 + 0.1 + 0.5, kInputLatitude = 0.3;  // Loading, then the level's start and its curtain.
-constexpr double kPeakMegabytes = 70, kMegabyteLatitude = 1;       // Within a page or two of allocator noise.
+constexpr double kPeakMegabytes = 52, kMegabyteLatitude = 1;       // Within a page or two of allocator noise.
 constexpr double kStillShare = 2;
+constexpr double kFirstScreenShare = 2, kBoardShare = 1, kFrozenShare = 0.5, kWindowFirstPicture = 0.07;
+constexpr int kWindowRuns = 5;  // The machine may be shared, so each window figure is the median of five.
 constexpr double kDriveSpeed = 300;
 constexpr int kLastLevel = 150;
 constexpr int kPaintings = 100;  // Enough for a steady mean, few enough to stay within seconds.
@@ -175,11 +178,41 @@ int RunJourney(const std::string& name) {
   return 0;
 }
 
+// The figures of the real window, each the median of five runs.
+void AddWindowFigures(std::vector<Target>& targets) {
+  const std::map<std::string, double> figures = MeasureWindow(kWindowRuns);
+  const auto add = [&](const std::string& name, std::string unit, double limit, std::string target) {
+    const double value = figures.at(name);
+    targets.push_back({name, std::move(unit), value, std::move(target), value < limit});
+  };
+  for (const auto& [name, limit] : {std::pair{"first screen", kFirstScreenShare},
+                                    {"board at rest", kBoardShare},
+                                    {"nothing changing", kFrozenShare}}) {
+    const std::string prefix = std::string("window: ") + name;
+    add(prefix + ", together", "% of a core", limit, Tovane::Format("under {0}%, the game and X", limit));
+    add(prefix + ", the game", "% of a core", INFINITY, "none: its part");
+    add(prefix + ", the X server", "% of a core", INFINITY, "none: its part");
+  }
+  add("window: first picture", "s", kWindowFirstPicture, "under 0.07 s");
+  add("window: peak memory of the first screen", "MB", kPeakMegabytes, "under 52 MB");
+}
+
+int PrintVerdict(const std::vector<Target>& targets) {
+  Print(targets);
+  return std::ranges::all_of(targets, &Target::met) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   NoteStart();
   if (argc == 3 && std::string(argv[1]) == "--journey") return RunJourney(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--frozen-window") return RunFrozenWindow(argv[2]);
+  if (argc == 2 && std::string(argv[1]) == "--window") {
+    std::vector<Target> targets;
+    AddWindowFigures(targets);
+    return PrintVerdict(targets);
+  }
 
   benchmark::Initialize(&argc, argv);
   benchmark::RegisterBenchmark("bare SDL: a background and 200 sprites", BareSdl)
@@ -218,7 +251,7 @@ int main(int argc, char** argv) {
   within("first picture", "s", kFirstPicture, "under 0.2 s");
   within("level 1 takes input", "s", kDelays + kInputLatitude, "under the delays' 1.1 s + 0.3 s");
   const double few = figure("peak memory after 30 levels and the shop");
-  within("peak memory after 30 levels and the shop", "MB", kPeakMegabytes, "under 70 MB");
+  within("peak memory after 30 levels and the shop", "MB", kPeakMegabytes, "under 52 MB");
   within("peak memory after 150 levels", "MB", few + kMegabyteLatitude, "no higher than after 30");
   within("still screen", "% of a core", kStillShare, "under 2%");
   within("level select at rest", "% of a core", INFINITY, "none: it keeps moving");
@@ -226,6 +259,6 @@ int main(int argc, char** argv) {
       figure("drive, still screen") >= kDriveSpeed);
   add("drive, playing", "x real time", figure("drive, playing"), "at least 300x",
       figure("drive, playing") >= kDriveSpeed);
-  Print(targets);
-  return 0;
+  AddWindowFigures(targets);
+  return PrintVerdict(targets);
 }

@@ -1,5 +1,6 @@
 #include "ui/buttons/HoldButtons.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -22,6 +23,7 @@ void PressAndHoldButton::OnFrame() {
     if (m_ImgTarget && m_SprDisable) m_ImgTarget->SetSprite(interactable ? m_SprOrigin : m_SprDisable);
   }
   if (!m_PointDownTimer) return;
+  Scene::Current().WantFrame();  // A finger held still sends nothing, and the time must still be counted.
   SetHeldSeconds(*m_PointDownTimer + Clock::GameDelta());
   if (*m_PointDownTimer <= m_RequireHoldTime) return;
   SetHeldSeconds({});

@@ -1,6 +1,7 @@
 #include "ui/scrolling/ScrollLimiterRect.h"
 
 #include "platform/base/Format.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/widgets/LayoutRule.h"
 
@@ -87,6 +88,7 @@ void ScrollLimiterRect::OnEndDrag(const PointerEvent&) {
 
 void ScrollLimiterRect::OnFrame() {
   for (m_Unticked += Clock::GameDelta(); m_Unticked >= kTickSeconds; m_Unticked -= kTickSeconds) Tick();
+  if (m_targetPos) Scene::Current().WantFrame();
 }
 
 void ScrollLimiterRect::Tick() {

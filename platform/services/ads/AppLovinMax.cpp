@@ -15,6 +15,7 @@ using Outcome = AdSettings::Outcome;
 
 constexpr char kService[] = "AppLovinMAX";
 constexpr char kNetwork[] = "AppLovin";
+constexpr char kInterstitialFormat[] = "INTER";
 
 constexpr AdCard::Showing kWatchedVideo{.isRewarded = true, .seconds = 3, .closesAfter = 3};
 constexpr AdCard::Showing kSkippedVideo{.isRewarded = true, .seconds = 3, .closesAfter = 1};
@@ -65,7 +66,9 @@ void AppLovinMax::SetUserId(const std::string& userId) { Note(__func__, {userId}
 
 std::optional<MaxAdInfo> AppLovinMax::Auction(const std::string& unitId, std::string_view format) {
   const AdSettings settings = Chosen();
-  if (settings.outcome == Outcome::NoFill) return std::nullopt;
+  if (settings.outcome == Outcome::NoFill || (format == kInterstitialFormat && !settings.interstitial)) {
+    return std::nullopt;
+  }
   ++m_Auctions;
   return MaxAdInfo{.adUnitIdentifier = unitId,
                    .adFormat = std::string(format),
@@ -146,7 +149,7 @@ void AppLovinMax::ShowRewarded(const std::string& unitId) {
 
 void AppLovinMax::LoadInterstitial(const std::string& unitId) {
   Note(__func__, {unitId});
-  Load(interstitial, m_Interstitials, unitId, "INTER");
+  Load(interstitial, m_Interstitials, unitId, kInterstitialFormat);
 }
 
 bool AppLovinMax::IsInterstitialReady(const std::string& unitId) {

@@ -2,6 +2,7 @@
 // never is); every answer reaches the subscribers of its format between frames, through the Inbox, never inside the
 // call. Like the ad bridge's stand-in it obeys the settings' "ads": loads fill at once from the network "AppLovin",
 // "no-fill" fails them with 204, "show-fails" fails a show with -4205, and a show raises the placeholder card.
+// Interstitials find no fill unless "ads.interstitial" is on.
 #pragma once
 
 #include <map>

@@ -90,9 +90,11 @@ void TradPlus::Init(const std::string& appKey, std::function<void(bool)> finishe
 }
 
 // The ad information of a fill, or none for "no-fill". An ad that reports no revenue has no exact eCPM.
-std::optional<ValueMap> TradPlus::Auction(const std::string& unitId) {
+std::optional<ValueMap> TradPlus::Auction(Format format, const std::string& unitId) {
   const AdSettings settings = Chosen();
-  if (settings.outcome == Outcome::NoFill) return std::nullopt;
+  if (settings.outcome == Outcome::NoFill || (format == Format::Interstitial && !settings.interstitial)) {
+    return std::nullopt;
+  }
   ValueMap info{
       {"tpAdUnitId", unitId}, {"adSourceName", kNetwork}, {"adSourceId", Tovane::Format("local-{0}", ++m_Auctions)}};
   if (settings.revenue) info.Set("ecpmExact", *settings.revenue * 1000);
@@ -101,7 +103,7 @@ std::optional<ValueMap> TradPlus::Auction(const std::string& unitId) {
 }
 
 void TradPlus::Load(Format format, const std::string& unitId) {
-  std::optional<ValueMap> ad = Auction(unitId);
+  std::optional<ValueMap> ad = Auction(format, unitId);
   if (!ad) {
     return Deliver(format, {[unitId](const TradPlusNotices& to) {
                      if (to.loadFailed) to.loadFailed(unitId, Error(kNoFillCode, "No Fill"));

@@ -2,7 +2,7 @@
 // is). Like the real one it answers on a thread of its own: each notice reaches every subscriber of its format from a
 // worker, so a subscriber must carry it to the main thread itself. It obeys the settings' "ads" as the ad bridge's
 // stand-in does: loads fill at once from the network "AppLovin", "no-fill" fails them with 204, "show-fails" fails a
-// show with -4205, and a show raises the placeholder card.
+// show with -4205, and a show raises the placeholder card. Interstitials find no fill unless "ads.interstitial" is on.
 #pragma once
 
 #include <deque>
@@ -78,7 +78,7 @@ class TradPlus : public Object {
   using Notify = std::function<void(const TradPlusNotices&)>;
 
   void Note(std::string_view call, Args args = {}) const;
-  std::optional<ValueMap> Auction(const std::string& unitId);
+  std::optional<ValueMap> Auction(Format format, const std::string& unitId);
   void Load(Format format, const std::string& unitId);
   bool IsReady(Format format, const std::string& unitId) const;
   void ShowFullScreen(Format format, const std::string& unitId);
