@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "platform/base/Format.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/net/Certificate.h"
@@ -14,6 +15,7 @@
 #include "tests/support/Certificates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Peer.h"
+#include "tests/support/TestServers.h"
 
 namespace Tovane {
 namespace {
@@ -154,6 +156,37 @@ TEST_F(WebServicesTest, OnlyACertificateThatLeadsToATrustedRootAndNamesTheHostPa
   ASSERT_THAT(errors, testing::SizeIs(3));
   EXPECT_EQ(errors[1], " error= isNetworkError : True");
   EXPECT_EQ(errors[2], " error=  " + stranger.Url("/file/pic.png"));
+}
+
+TEST_F(WebServicesTest, EachWrapperReportsAsItsKindDoes) {
+  HttpWwwRequest& web = HttpWwwRequest::S();
+  const std::string zips = "python3 tests/peers/zips.py '" + m_Peer.Folder().string() + "'";
+  ASSERT_EQ(std::system(zips.c_str()), 0);
+  web.Get(m_Peer.Url("/status/404"), {kNoOwner, [this](const HttpResponse&) { m_Heard.push_back("get"); }});
+  web.Delete(m_Peer.Url("/envelope"), {kNoOwner, [this](const std::string& body) { m_Heard.push_back(body); }});
+  web.DownloadFile(m_Peer.Url("/file/good.zip"), Scratch() / "saved" / "good.zip",
+                   {kNoOwner, [this](const HttpResponse& response) { m_Heard.push_back(response.StatusAndError()); }});
+  web.GetAssetBundle(m_Peer.Url("/file/good.zip"), {kNoOwner, [this](std::shared_ptr<Archive> bundle) {
+                                                      m_Heard.push_back(bundle->Read("a.txt").value_or(""));
+                                                    }});
+  web.Post(
+      "http://" + kDeadAddress.ToString(), {{"a", "b c"}},
+      {kNoOwner, [this](const HttpResponse& response) { m_Heard.push_back(Format("post {0}", response.status)); }});
+  web.UploadByPut(m_Peer.Url("/envelope"), "PUT", {{"X-One", "1"}}, "body",
+                  {kNoOwner, [this](const std::string& body) { m_Heard.push_back(body); }});
+  web.UploadByPut("raw", {kNoOwner, [this](bool done) { m_Heard.push_back(Format("raw {0}", done)); }});
+  EXPECT_THAT(m_Heard, IsEmpty());
+  Step(5);
+  EXPECT_THAT(m_Heard,
+              testing::UnorderedElementsAre(
+                  R"({"code": 0, "msg": "ok", "data": {"query": {}, "method": "DELETE"}})", "200 >>> ", "first",
+                  "post 0", R"({"code": 0, "msg": "ok", "data": {"query": {}, "method": "PUT"}})", "raw False"));
+  EXPECT_TRUE(Logged(" end  HTTP status 404"));
+  EXPECT_EQ(Files::Read(Scratch() / "saved" / "good.zip"), Files::Read(m_Peer.Folder() / "good.zip"));
+  const std::vector<Peer::Seen> seen = m_Peer.Requests();
+  const auto put = std::ranges::find(seen, "PUT", &Peer::Seen::method);
+  ASSERT_NE(put, seen.end());
+  EXPECT_EQ(put->body, "body");
 }
 
 TEST_F(WebServicesTest, TwoRequestsForOnePictureMakeOneDownloadAndAThirdIsServedFromItsFile) {
