@@ -43,6 +43,7 @@
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/FrameworkShowcase.h"
 #include "ui/showcase/ShowcaseTabs.h"
 #include "ui/transitions/SmallPanels.h"
 #include "ui/transitions/TransitionPanel.h"
@@ -57,7 +58,8 @@ void RegisterUIClasses() {
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
-  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, UIClipPanel, PanelRoot>();
+  Classes::Register<UIRootMgr>();
   Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
@@ -79,6 +81,8 @@ void RegisterUIClasses() {
   Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
   Classes::Register<BitmapFontScaling, RaycastArea>();
   Classes::Register<ShowcaseTabs>();
+  Classes::Register<ShowcaseListView, ShowcaseGridView, ShowcaseStripView, ShowcaseVaryingCell, ShowcaseLists>();
+  Classes::Register<ShowcaseLayout, ShowcaseWorld, ShowcaseTransitions, ShowcaseMenus>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
 }
