@@ -2,6 +2,6 @@
 Overlay layer=6
   OverlayCamera
     +Camera layers=[6] depth=10
-  OverlayCanvas
+  Canvas
     +Canvas camera=OverlayCamera
     +CanvasScaler
