@@ -27,21 +27,29 @@ float ShowcaseVaryingCell::WidthOf(int index) {
 // --- Lists ---
 
 void ShowcaseLists::OnWake() {
-  Fill(*m_Column, m_Column->onTapped, "Row", "Column", kColumnRows);
-  Fill(*m_Grid, m_Grid->onTapped, "Tile", "Grid", kGridTiles);
-  Fill(*m_Strip, m_Strip->onTapped, "Strip", "Strip", kStripCells);
+  Fill(*m_Column, "Row", "Column", kColumnRows);
+  Fill(*m_Grid, "Tile", "Grid", kGridTiles);
+  Fill(*m_Strip, "Strip", "Strip", kStripCells);
+  m_Pager->OnPageChanged.Add(
+      {this, [this](bool, bool) { PlatformLog::Info(Format("Showcase: page {0}", m_Pager->GetCurPageIndex() + 1)); }});
 }
 
-void ShowcaseLists::Fill(IUListView& list, Signal<int>& tapped, const std::string& prefix, const std::string& what,
-                         int count) {
-  const bool varies = &list == m_Strip.Get();
+template <class List>
+void ShowcaseLists::Fill(List& list, const std::string& prefix, const std::string& what, int count) {
+  const bool varies = &list == static_cast<IUListView*>(m_Strip.Get());
   list.SetCellRenderer({this, [prefix, varies](Node& cell, int row) {
                           cell.SetName(prefix + std::to_string(row));
                           SetLabel(cell, std::to_string(row));
                           if (varies) cell.SetSizeDelta({ShowcaseVaryingCell::WidthOf(row), cell.SizeDelta().y});
                         }});
-  tapped.Add({this, [this, what](int row) { m_Tapped->SetText(Format("{0}: row {1}", what, row)); }});
+  list.onTapped.Add({this, [this, what](int row) {
+                       m_Tapped->SetText(Format("{0}: row {1}", what, row));
+                       PlatformLog::Info("Showcase: " + m_Tapped->GetText());
+                     }});
   list.SetDataCount(count);
+  list.onProgress.Add({this, [what](float progress) {
+                         PlatformLog::Info(Format("Showcase: {0} scrolled to {1}", what, std::round(progress * 100)));
+                       }});
 }
 
 // --- Layout ---

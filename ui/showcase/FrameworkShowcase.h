@@ -17,9 +17,11 @@ template <class List>
 class ShowcaseTapped : public List {
  public:
   Signal<int> onTapped;
+  Signal<float> onProgress;
 
  protected:
   void OnClick(int index) override { onTapped(index); }
+  void OnProgress(float progress) override { onProgress(progress); }
 };
 
 class ShowcaseListView : public ShowcaseTapped<USimpleListView> {};
@@ -34,7 +36,8 @@ class ShowcaseVaryingCell : public IUListItemView {
 };
 
 // Fills a column, a grid and a strip with numbered cells, named after their rows ("Row12", "Tile7", "Strip3"), and
-// tells which one was tapped. A strip's cell takes the width of its row.
+// tells which one was tapped. A strip's cell takes the width of its row. What is tapped, scrolled or paged is also
+// written to the log, for tests that work the real window.
 class ShowcaseLists : public Behaviour {
  public:
   static constexpr int kColumnRows = 100, kGridTiles = 60, kStripCells = 40;
@@ -44,7 +47,8 @@ class ShowcaseLists : public Behaviour {
   void OnFirstFrame() override { m_Pager->Init(); }
 
  private:
-  void Fill(IUListView& list, Signal<int>& tapped, const std::string& prefix, const std::string& what, int count);
+  template <class List>
+  void Fill(List& list, const std::string& prefix, const std::string& what, int count);
 
   Ref<ShowcaseListView> m_Column;
   Ref<ShowcaseGridView> m_Grid;
