@@ -21,6 +21,8 @@ struct DrawScope {
 
 class Drawable : public Behaviour {
  public:
+  Drawable* AsDrawable() final { return this; }
+
   // Amends the scope of this node and its descendants, before any of them draws: a canvas sets the order, a canvas
   // group multiplies the alpha, a mask narrows the clip.
   virtual void Enclose(DrawScope&) const {}
