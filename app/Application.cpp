@@ -103,7 +103,7 @@ std::shared_ptr<Template> ReadScene(const std::string& file) {
 // Copies the template onto a canvas of its own that fills the screen and lies above all panels; it takes the pointer
 // where it shows something, and lets it through to the panels elsewhere.
 void ShowOverEverything(const Template& scene) {
-  Node& canvas = *Resources().Require<Template>(kOverlay)->Instantiate().Find("OverlayCanvas");
+  Node& canvas = *Resources().Require<Template>(kOverlay)->Instantiate().Find("Canvas");
   Node& shown = scene.Instantiate(&canvas);
   shown.SetAnchors({0, 0}, {1, 1});
   shown.SetSizeDelta({});

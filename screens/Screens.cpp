@@ -18,6 +18,7 @@
 #include "screens/settings/SettingPanel.h"
 #include "screens/shop/ShopItem.h"
 #include "screens/shop/ShopPanel.h"
+#include "screens/skins/SkinPortrait.h"
 
 namespace Brindlecote::Game {
 
@@ -25,7 +26,7 @@ void RegisterScreenClasses() {
   Classes::Register<LogoPanel, LoadingPanel, JumpingLetters, OfflinePanel, TopBasePanel>();
   Classes::Register<LevelPanel, LevelItem, MapView, MapItem, TipUnlockSnake, TipUnlockAd, Scenery>();
   Classes::Register<WinPanel, MultiplierBar, ChallengeWinPanel, LosePanel, RestartPanel>();
-  Classes::Register<ShopPanel, ShopSkinItem, ShopSpecialItem, ShopBgItem, LobbyPanel>();
+  Classes::Register<ShopPanel, ShopSkinItem, ShopSpecialItem, ShopBgItem, LobbyPanel, SkinPortrait>();
   Classes::Register<SettingPanel, Lanpanel, LanItem>();
 }
 

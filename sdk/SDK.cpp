@@ -6,6 +6,7 @@
 #include "ads/tradplus/TradPlusAdsAdapter.h"
 #include "platform/data/Classes.h"
 #include "platform/services/ads/PtSourceLoader.h"
+#include "platform/services/analytics/Facebook.h"
 #include "platform/services/analytics/Firebase.h"
 #include "sdk/SDKConfig.h"
 #include "sdk/adapters/AdjustDataAdapter.h"
@@ -28,6 +29,7 @@ void CheckSDKSettings() {
   Settings::Check<SDKConfig>(SDKConfig::kSection);
   Settings::Check<AdSettings>("ads");
   Firebase::RemoteConfig::CheckSettings();
+  Facebook::CheckSettings();
 }
 
 }  // namespace Tovane

@@ -10,6 +10,8 @@
 #include "ui/buttons/HoldButtons.h"
 #include "ui/buttons/PressEffects.h"
 #include "ui/buttons/SoundButton.h"
+#include "ui/colors/ColorModule.h"
+#include "ui/colors/ShowFPS.h"
 #include "ui/dialogs/ExitPanel.h"
 #include "ui/dialogs/FloatMessagePanel.h"
 #include "ui/dialogs/MaskPanel.h"
@@ -43,6 +45,8 @@
 #include "ui/scrolling/PageView.h"
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
+#include "ui/showcase/FrameworkShowcase.h"
+#include "ui/showcase/MotionShowcase.h"
 #include "ui/showcase/ShowcaseTabs.h"
 #include "ui/transitions/SmallPanels.h"
 #include "ui/transitions/TransitionPanel.h"
@@ -57,7 +61,8 @@ void RegisterUIClasses() {
   Classes::Register<WorldRoot, WorldUIBindPos, WorldUIBindTransform, FollowTarget>();
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
-  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, PanelRoot, UIRootMgr>();
+  Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, UIClipPanel, PanelRoot>();
+  Classes::Register<UIRootMgr, UIBaseCtrller>();
   Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
@@ -78,7 +83,11 @@ void RegisterUIClasses() {
                     Gradient>();
   Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
   Classes::Register<BitmapFontScaling, RaycastArea>();
+  Classes::Register<ShowFPS, ShowFps, CalculateVertsAndTris>();
+  Classes::Register<ShowcaseAction, ShowcaseAddress, ShowcaseSwatches>();
   Classes::Register<ShowcaseTabs>();
+  Classes::Register<ShowcaseListView, ShowcaseGridView, ShowcaseStripView, ShowcaseVaryingCell, ShowcaseLists>();
+  Classes::Register<ShowcaseLayout, ShowcaseWorld, ShowcaseTransitions, ShowcaseMenus>();
   Classes::Register<NetImageView, TimeLabel, TextCountChanger, MultiStepProgressBar, StepProgressBar>();
   Classes::Register<ProgressPositionSetter, AsyncTexture>();
 }

@@ -1,6 +1,7 @@
 #include "core/helpers/DeviceHelpers.h"
 
 #include "core/app/EngineDefine.h"
+#include "core/helpers/CustomVibration.h"
 #include "platform/base/Format.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/base/Strings.h"
@@ -8,7 +9,6 @@
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Permissions.h"
-#include "platform/services/Vibrator.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace Tovane::CustomExtensions {
@@ -34,7 +34,7 @@ float Pixel2DP(float pixels) { return pixels * kBaselineDpi / Screen::Current().
 float DP2Pixel(float dp) { return Screen::Current().dpi / kBaselineDpi * dp; }
 
 void DoBuzz(int64_t milliseconds) {
-  if (KeyValueStore::GetInt(EngineDefine::BUZZ_STATE, 1) > 0) Vibrator::Vibrate(milliseconds);
+  if (KeyValueStore::GetInt(EngineDefine::BUZZ_STATE, 1) > 0) CustomVibration::Vibrate(milliseconds);
 }
 
 bool IsAfNonOrganic() { return EqualsIgnoringCase(Trim(KeyValueStore::GetString("AppsFlyerAttr")), "non-organic"); }

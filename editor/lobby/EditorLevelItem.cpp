@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "puzzle/Shorthand.h"
 #include "puzzle/flow/GameplayMgr.h"
+#include "puzzle/level/TileMapSaveData.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "social/cloud/CloudMgr.h"
 #include "ui/panels/UIMgr.h"
@@ -80,8 +81,12 @@ void EditorLevelItem::UpdateContentShow() {
 void EditorLevelItem::StartLoadMap() {
   const std::string path = CachePath(data.level_id);
   if (!path.empty() && Files::Exists(path)) {
-    if (const std::optional<std::string> text = Files::Read(path)) {
-      if ((_loadedMapdata = ReadLevel(*text, path))) return OnMapLoadSuccess();
+    try {
+      if (const std::optional<std::string> text = Files::Read(path, kLargestLevelFile)) {
+        if ((_loadedMapdata = ReadLevel(*text, path))) return OnMapLoadSuccess();
+      }
+    } catch (const FileError& error) {
+      Log::e("{0}", error.what());
     }
   }
   if (!LevelEditorHTTPMgr::IsStorageAddress(data.level_content_url)) {

@@ -12,6 +12,7 @@
 #include "platform/device/Session.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenPixels.h"
 #include "platform/render/pixels/SceneRecorder.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
@@ -286,6 +287,7 @@ void Window::FollowGame() {
 
 void Window::Present() {
   std::vector<PixelBox> changes = m_Compositor.Update(RecordScreen(), Screen::Current().Size());
+  if (ScreenPixels::Asked()) ScreenPixels::Keep(m_Compositor.Frame());
   if (changes.empty() && !m_Exposed) return;
 
   SDL_Surface* window = SDL_GetWindowSurface(m_Window.get());

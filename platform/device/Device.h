@@ -30,6 +30,7 @@ namespace Device {
 
 inline constexpr char kApplicationId[] = "com.brindlecote.game";
 inline constexpr char kApplicationVersion[] = "1.0.0";
+inline constexpr char kProductName[] = "Brindlecote";
 
 // The setting; else 32 hexadecimal digits, drawn once for each persistent folder, that say nothing about the machine.
 std::string Id();

@@ -1,6 +1,7 @@
 #include "platform/headless/Headless.h"
 
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenPixels.h"
 #include "platform/render/pixels/Compositor.h"
 #include "platform/render/pixels/SceneRecorder.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +22,7 @@ void Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Scene::Current().settle();
     Scene::Current().RunFrame(Clock::kFrameSeconds);
+    if (ScreenPixels::Asked()) ScreenPixels::Keep(Screenshot());
   }
 }
 

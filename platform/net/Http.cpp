@@ -86,6 +86,12 @@ class Attempt {
     if (!m_Result) return TimedOut() ? std::optional(HttpResponse{.error = "Request timeout"}) : std::nullopt;
     if (m_Result == CURLE_WRITE_ERROR) return HttpResponse{.error = "The reply is too large"};
     if (m_Result != CURLE_OK) return HttpResponse{.error = curl_easy_strerror(*m_Result)};
+    if (const auto& handler = m_Request.certificateHandler; handler && !m_IsFile) {
+      const std::string certificates = ServerCertificates();
+      if (!certificates.empty() && !handler->ValidateCertificate(certificates, m_Host)) {
+        return HttpResponse{.error = "The server's certificate was refused"};
+      }
+    }
 
     HttpResponse response{m_IsFile ? 200 : static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE)), std::move(m_Body)};
     if (response.Failed()) response.error = Format("HTTP status {0}", response.status);
@@ -108,6 +114,21 @@ class Attempt {
     Set(CURLOPT_FOLLOWLOCATION, m_Request.followRedirects ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     if (const char* trusted = TrustedCertificateFile()) Set(CURLOPT_CAINFO, trusted);
+    if (m_Request.certificateHandler) Set(CURLOPT_CERTINFO, 1L);
+    m_Host = host;
+  }
+
+  // The certificates that the server sent, in PEM, its own first. Empty without TLS.
+  std::string ServerCertificates() const {
+    curl_certinfo* chain = nullptr;
+    curl_easy_getinfo(m_Handle.get(), CURLINFO_CERTINFO, &chain);
+    std::string pem;
+    for (int i = 0; chain && i < chain->num_of_certs; ++i) {
+      for (const curl_slist* field = chain->certinfo[i]; field; field = field->next) {
+        if (std::string_view(field->data).starts_with("Cert:")) pem += std::string(field->data + 5) + "\n";
+      }
+    }
+    return pem;
   }
 
   void Compose() {
@@ -164,6 +185,7 @@ class Attempt {
   Owned<curl_slist> m_Headers, m_Route;
   Owned<CURL> m_Handle{curl_easy_init()};
   bool m_IsFile = false;
+  std::string m_Host;
 
   std::string m_Body;
   std::optional<CURLcode> m_Result;
@@ -287,6 +309,31 @@ class Client : public Object {
 };
 
 }  // namespace
+
+std::string Escape(std::string_view text) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '-' || c == '.' || c == '_' || c == '~') {
+      escaped += c;
+    } else {
+      escaped += {'%', kDigits[byte >> 4], kDigits[byte & 15]};
+    }
+  }
+  return escaped;
+}
+
+std::string Normalised(const std::string& address) {
+  const Owned<CURLU> url(curl_url());
+  char* normal = nullptr;
+  if (address.find('\0') != address.npos || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(url.get(), CURLUPART_URL, &normal, 0) != CURLUE_OK) {
+    return address;
+  }
+  return Owned<char>(normal).get();
+}
 
 std::shared_ptr<HttpTransfer> Send(HttpRequest request, Reply reply) {
   return Global<Client>().Send(std::move(request), std::move(reply));

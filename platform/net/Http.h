@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Callback.h"
+#include "platform/net/Certificate.h"
 
 namespace Tovane {
 
@@ -34,6 +35,9 @@ struct HttpRequest {
 
   // Lets `url` be a file:// address. Never set it for an address that came from outside.
   bool allowFile = false;
+
+  // Asked about the certificate of an https server once the client's own check has passed it.
+  std::shared_ptr<const CertificateHandler> certificateHandler;
 };
 
 // A request has succeeded (200), has failed (no answer, or a status of 400 and above), or was answered otherwise.
@@ -65,6 +69,12 @@ class HttpTransfer {
 };
 
 namespace Http {
+
+// Percent-encodes all but letters, digits and "-._~", for a part of an address or a form: a space is "%20".
+std::string Escape(std::string_view text);
+
+// The address in its absolute, normal form: "HTTP://Host" is "http://host/". One that cannot be read stays as it is.
+std::string Normalised(const std::string& address);
 
 using Reply = Callback<void(const HttpResponse&)>;
 

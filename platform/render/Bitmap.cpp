@@ -68,20 +68,42 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
 
 Bitmap Bitmap::FromPng(std::string_view bytes) { return Decode(bytes, &IMG_LoadPNG_RW); }
 Bitmap Bitmap::FromSvg(std::string_view text) { return Decode(text, &IMG_LoadSVG_RW); }
+Bitmap Bitmap::FromJpeg(std::string_view bytes) { return Decode(bytes, &IMG_LoadJPG_RW); }
 
-std::string Bitmap::ToPng() const {
-  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32));
-  for (int y = 0; y < m_Height; ++y) std::transform(Row(y), Row(y) + m_Width, RowOf(*surface, y), ToColor);
+namespace {
 
-  std::string png;
+std::string Encode(const Bitmap& bitmap, int (*save)(SDL_Surface*, SDL_RWops*, int, int), int quality) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; y < height; ++y) std::transform(bitmap.Row(y), bitmap.Row(y) + width, RowOf(*surface, y), ToColor);
+
+  std::string encoded;
   SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &png;
+  sink.hidden.unknown.data1 = &encoded;
   sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
   };
-  if (IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) throw DataError(std::string("no PNG: ") + SDL_GetError());
-  return png;
+  if (save(surface.get(), &sink, 0, quality) != 0) throw DataError(std::string("cannot encode: ") + SDL_GetError());
+  return encoded;
+}
+
+}  // namespace
+
+std::string Bitmap::ToPng() const {
+  return Encode(
+      *this, [](SDL_Surface* surface, SDL_RWops* sink, int, int) { return IMG_SavePNG_RW(surface, sink, 0); }, 0);
+}
+
+std::string Bitmap::ToJpeg(int quality) const { return Encode(*this, &IMG_SaveJPG_RW, quality); }
+
+Bitmap Bitmap::Cropped(int left, int top, int width, int height) const {
+  const int right = std::min(left + width, m_Width), bottom = std::min(top + height, m_Height);
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  Bitmap part(right - left, bottom - top);
+  for (int y = 0; y < part.Height(); ++y) std::copy_n(Row(top + y) + left, part.Width(), part.Row(y));
+  return part;
 }
 
 Bitmap Bitmap::Resized(int width, int height) const {

@@ -25,6 +25,10 @@ class Bitmap {
   static Bitmap FromPng(std::string_view bytes);
   std::string ToPng() const;
 
+  // Without the alpha channel. Throws DataError.
+  static Bitmap FromJpeg(std::string_view bytes);
+  std::string ToJpeg(int quality = 90) const;
+
   // Draws an SVG at the size that its root gives. Throws DataError.
   static Bitmap FromSvg(std::string_view text);
 
@@ -41,6 +45,9 @@ class Bitmap {
 
   // Each new pixel is the average of the area that it covers: smooth when shrinking, crisp when enlarging.
   Bitmap Resized(int width, int height) const;
+
+  // The part within those bounds that lies inside this one.
+  Bitmap Cropped(int left, int top, int width, int height) const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 

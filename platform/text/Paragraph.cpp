@@ -23,13 +23,19 @@ Paragraph::Paragraph(std::u32string text, bool bold)
 void Paragraph::Shape(bool bold) {
   const std::vector<const Font*> fonts = Fonts::Current().Choose(m_Text, bold);
 
-  // A cursor could not stand inside an "fi", so a non-joiner follows each "f". (raqm leaks a font feature.)
-  constexpr uint32_t kNonJoiner = 0x200C;
+  // A cursor could not stand inside an "fi", so a non-joiner follows each "f". (raqm leaks a font feature.) A
+  // multiplier is isolated from the text around it, so that it reads "×3" in a right-to-left text too.
+  constexpr uint32_t kNonJoiner = 0x200C, kLeftToRightIsolate = 0x2066, kEndOfIsolate = 0x2069;
   std::vector<uint32_t> characters;
   std::vector<int> places;  // Of each of those in the text.
-  for (int i = 0; i < Length(); ++i) {
+  for (int i = 0, multiplierEnd = -1; i < Length(); ++i) {
+    if (IsMultiplierSign(i)) {
+      characters.push_back(kLeftToRightIsolate);
+      for (multiplierEnd = i + 1; multiplierEnd < Length() && IsDigit(m_Text[multiplierEnd]);) ++multiplierEnd;
+    }
     characters.push_back(m_Text[i]);
     if (m_Text[i] == 'f') characters.push_back(kNonJoiner);
+    if (i + 1 == multiplierEnd) characters.push_back(kEndOfIsolate);
     places.resize(characters.size(), i);
   }
 
@@ -44,6 +50,8 @@ void Paragraph::Shape(bool bold) {
   size_t count = 0;
   const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
   for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
+    const uint32_t character = characters.at(glyph.cluster);
+    if (character == kLeftToRightIsolate || character == kEndOfIsolate) continue;  // Invisible, and no cluster's edge.
     const int place = places.at(glyph.cluster);
     const Font& font = *fonts[place];
     const Font* own = *std::ranges::find(fonts, glyph.ftface, [](const Font* each) { return each->face.get(); });
@@ -101,11 +109,17 @@ float Paragraph::HangingLeft(const Line& line) const {
   return 0;
 }
 
-// A space or a sign takes the direction of the last letter before it.
+bool Paragraph::IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
+
+bool Paragraph::IsMultiplierSign(int character) const {
+  return m_Text[character] == U'×' && character + 1 < Length() && IsDigit(m_Text[character + 1]);
+}
+
+// A space or a sign takes the direction of the last letter before it; a number and a multiplier run left to right.
 bool Paragraph::RunsRightToLeft(int character) const {
   for (int i = character; i >= 0; --i) {
-    const bool isDigit = m_Text[i] >= '0' && m_Text[i] <= '9';
-    if (isDigit || ScriptOf(m_Text[i]) != Script::Other) return ScriptOf(m_Text[i]) == Script::Arabic;
+    if (IsDigit(m_Text[i]) || IsMultiplierSign(i)) return false;
+    if (ScriptOf(m_Text[i]) != Script::Other) return ScriptOf(m_Text[i]) == Script::Arabic;
   }
   return false;
 }

@@ -42,6 +42,8 @@ class Paragraph {
 
  private:
   void Shape(bool bold);
+  static bool IsDigit(char32_t character);
+  bool IsMultiplierSign(int character) const;
   Line LineBetween(int begin, int end) const;
   int WithoutSpaces(int begin, int end) const;
 

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct KeptPaths {
-  std::string res, photo, download;
+  std::string res, photo, download, capture, portrait;
 };
 
 const std::string& Keep(std::string& kept, std::string_view sub) {
@@ -48,6 +48,8 @@ std::string streamingAssetsPath() { return Folders::Package() + "/!/assets/"; }
 const std::string& persistentDataPath4Res() { return Keep(Global<KeptPaths>().res, "Res/"); }
 const std::string& persistentDataPath4Photo() { return Keep(Global<KeptPaths>().photo, "Photos\\"); }
 const std::string& persistentDownloadCachePath() { return Keep(Global<KeptPaths>().download, "Download/"); }
+const std::string& persistentDataPath4Capture() { return Keep(Global<KeptPaths>().capture, "Capture/"); }
+const std::string& persistentDataPath4Portrait() { return Keep(Global<KeptPaths>().portrait, "portrait/"); }
 
 std::string GetPersistentPath(std::string_view sub) {
   const std::string path = persistentDataPath().append(sub);

@@ -12,10 +12,12 @@ std::string persistentDataPath();
 // The package's "assets/", as an in-package path that FileMgr::OpenReadStream reads.
 std::string streamingAssetsPath();
 
-// Each of these three is created when it is first asked for.
+// Each of these is created when it is first asked for.
 const std::string& persistentDataPath4Res();
 const std::string& persistentDataPath4Photo();
 const std::string& persistentDownloadCachePath();
+const std::string& persistentDataPath4Capture();
+const std::string& persistentDataPath4Portrait();
 
 // Creates the folder when it is missing. A disk that refuses is logged, and the game plays on.
 std::string GetPersistentPath(std::string_view sub);

@@ -11,6 +11,7 @@
 #include "social/sharing/SharePicMgr.h"
 #include "social/sharing/TDShareProbTable.h"
 #include "ui/dialogs/FloatMessage.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Tovane {
 namespace {
@@ -68,10 +69,15 @@ void SharePanel::ShowCard(const std::string& levelId) {
   m_RawImageQRCode->SetTexture(ShowQRCode(SDKConfig::S().socialConfig.sharePicLink, kQRCodeSize, kQRCodeSize));
 }
 
+// The picture is of the card alone: the close button and a toast that happens to be up stand aside for it.
 void SharePanel::Share() {
+  AbstractPanel* toasts = UIMgr::S().FindPanel(EngineUI::FloatMessagePanel);
+  const bool toastsShown = toasts && toasts->GetNode().ActiveSelf();
+  if (toastsShown) toasts->GetNode().SetActive(false);
   m_BtnClose->GetNode().SetActive(false);
   const std::optional<std::string> picture = SharePicMgr::S().StartRender();
   m_BtnClose->GetNode().SetActive(true);
+  if (toastsShown) toasts->GetNode().SetActive(true);
   if (!picture) {
     FloatMessage::S().ShowMsg(TDLanguageTable::Get("share_picture_failed"));
     return CloseSelfPanel();

@@ -25,6 +25,8 @@ at() { xdotool mousemove --window "$window" "$@"; }
 
 xdotool key Right
 expect "key D"
+xdotool key space
+expect "captured 1334x750"
 at 190 190 click 1
 expect clicked
 at 1000 400 click 5 click 5
@@ -35,6 +37,14 @@ expect editing
 xdotool type "Addder"
 xdotool key Left Left BackSpace ctrl+a ctrl+c End ctrl+v Return
 expect "typed AdderAdder"
+
+# What the game copied is on the system's clipboard, and what another program copies there comes back in.
+copied=$(xclip -o -selection clipboard)
+[[ $copied == Adder ]] || { echo "The system's clipboard holds: $copied" >&2; exit 1; }
+printf 'Pasted' | xclip -i -selection clipboard
+at 260 290 click 1
+xdotool key ctrl+a ctrl+v Return
+expect "typed Pasted"
 
 # Too wide a window gets bars at its sides, and the pointer still finds the button.
 xdotool windowsize "$window" 1380 375

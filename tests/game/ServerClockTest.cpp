@@ -31,6 +31,11 @@ TEST_F(ServerClockTest, RunsOnTheDeviceUntilTheServerSaysAndThenOnRealTime) {
   EXPECT_EQ(clock.TimeStamp(), "102");
   EXPECT_EQ(HttpTime::FormatDateTime(clock.Utc2DateTime()), "1970-01-01");
   EXPECT_EQ(clock.LocalDataTime().SecondOfDay(), 102 + 90 * 60);
+
+  clock.ResetTime("9223372036854775807");  // A stamp no calendar holds.
+  Wait(1);
+  EXPECT_EQ(clock.SUtcTimeStamps(), 9223372036854775807);
+  EXPECT_THROW(clock.Utc2DateTime(), std::out_of_range);
 }
 
 TEST_F(ServerClockTest, HalfSecondsGoToTheEvenSecond) {

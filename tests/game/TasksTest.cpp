@@ -162,6 +162,7 @@ TEST_F(TasksTest, ClaimingPaysOnceAndATaskThatGoesLeavesNoListener) {
   WaitChecker::Done() = false;
   TaskItem progress(3, "TDMainTaskTable", nullptr);
   EXPECT_FLOAT_EQ(progress.GetProgressPercent(), 0.25f);
+  EXPECT_EQ(DefaultConditionChecker().GetProgressPercent(), 0);  // No current value yet: no progress.
 }
 
 TEST_F(TasksTest, WithoutATableOrConditions) {

@@ -1,3 +1,4 @@
+#include "platform/storage/Files.h"
 #include "res/download/HotUpdateRes.h"
 #include "res/download/ResDownloader.h"
 #include "res/download/WWWDownloader.h"

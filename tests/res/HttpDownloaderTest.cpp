@@ -1,5 +1,6 @@
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Files.h"
 #include "res/download/HttpDownloaderMgr.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Peer.h"

@@ -14,12 +14,12 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The archives of tests/support/zips.py, and a folder to unpack them into.
+// The archives of tests/peers/zips.py, and a folder to unpack them into.
 class ZipTest : public EngineTest {
  protected:
   ZipTest() {
     fs::create_directories(Scratch() / "zips");
-    const std::string command = "python3 tests/support/zips.py '" + (Scratch() / "zips").string() + "'";
+    const std::string command = "python3 tests/peers/zips.py '" + (Scratch() / "zips").string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
   }
 

@@ -109,6 +109,31 @@ TEST_F(CloudMgrTest, AStalledServerFailsADownloadAndLaterAnUpload) {
   EXPECT_GT(Clock::RealTime(), 31);
 }
 
+// Each byte restarts the stall timer, but a server that drips one every few seconds cannot keep an upload for ever.
+TEST_F(CloudMgrTest, AnUploadToAServerThatDripsEndsAfterAMinute) {
+  const StalledServer server;
+  Http::SetRouter(RouteTo(server.Address()));
+  CloudMgr::S().Upload("abc", "[1]", Note("+"), {kNoOwner, [this] { m_Heard += "-"; }});
+  int client = -1;
+  ASSERT_TRUE(StepUntil([&] { return (client = server.Accept()) >= 0; }));
+  std::string request;
+  ASSERT_TRUE(StepUntil([&] {
+    char block[4096];
+    const ssize_t count = recv(client, block, sizeof block, 0);
+    if (count > 0) request.append(block, count);
+    return request.ends_with("[1]");
+  }));
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+  ASSERT_EQ(send(client, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+  for (int drip = 0; drip < 20 && m_Heard.empty(); ++drip) {
+    ASSERT_EQ(send(client, "x", 1, MSG_NOSIGNAL), 1);
+    Wait(10);
+  }
+  close(client);
+  EXPECT_EQ(m_Heard, "-");
+  EXPECT_NEAR(Clock::RealTime(), 60, 10.5);
+}
+
 TEST_F(CloudMgrTest, WithNoSettingsTheGamesOwnServiceTakesAnUpload) {
   Settings::Parse("{}");
   LocalServices::RouteShippedHosts();

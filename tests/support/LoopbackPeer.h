@@ -23,7 +23,7 @@ namespace Tovane {
 
 class LoopbackPeer {
  public:
-  // Runs the command and waits for its first line, "listening PORT".
+  // Runs the command and waits for its first line, "listening PORT" or "listening ADDRESS".
   explicit LoopbackPeer(std::vector<std::string> command) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("No pipe for the peer");
@@ -43,7 +43,8 @@ class LoopbackPeer {
     if (failed) throw std::runtime_error("Cannot start " + command[0]);
     const std::string first = NextLine();
     if (!first.starts_with("listening ")) throw std::runtime_error(command[0] + " did not start: " + first);
-    m_Port = std::stoi(first.substr(10));
+    m_Address = first.substr(10);
+    m_Port = std::atoi(m_Address.c_str());
   }
 
   LoopbackPeer(const LoopbackPeer&) = delete;
@@ -55,6 +56,7 @@ class LoopbackPeer {
   }
 
   int Port() const { return m_Port; }
+  const std::string& Address() const { return m_Address; }
 
   // What to do while waiting for a line: step the game, whose frames may be what the peer waits for.
   void WhileWaiting(std::function<void()> meanwhile) { m_Meanwhile = std::move(meanwhile); }
@@ -98,6 +100,22 @@ class LoopbackPeer {
     return "";
   }
 
+  // What it has said by now and was not yet read, without waiting for more.
+  std::vector<std::string> Available() {
+    for (pollfd ready{.fd = m_Out, .events = POLLIN}; poll(&ready, 1, 0) > 0;) {
+      char bytes[4096];
+      const ssize_t count = read(m_Out, bytes, sizeof bytes);
+      if (count <= 0) break;
+      m_Pending.append(bytes, count);
+    }
+    std::vector<std::string> lines;
+    for (size_t end; (end = m_Pending.find('\n')) != m_Pending.npos; m_Pending.erase(0, end + 1)) {
+      lines.push_back(m_Pending.substr(0, end));
+      m_Heard.push_back(lines.back());
+    }
+    return lines;
+  }
+
   // Everything it said so far.
   const std::vector<std::string>& Heard() const { return m_Heard; }
 
@@ -112,6 +130,7 @@ class LoopbackPeer {
  private:
   pid_t m_Child = 0;
   int m_In = -1, m_Out = -1, m_Port = 0;
+  std::string m_Address;
   std::function<void()> m_Meanwhile;
   std::string m_Pending;
   std::vector<std::string> m_Heard;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -69,8 +70,11 @@ class StalledServer {
   const HostAndPort& Address() const { return m_Address; }
   std::string Url(const std::string& path = "/") const { return "http://" + Address().ToString() + path; }
 
+  // A connection that a client has made, without blocking, for a test that answers by hand; else -1.
+  int Accept() const { return accept4(m_Socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC); }
+
  private:
-  int m_Socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int m_Socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   HostAndPort m_Address;
 };
 

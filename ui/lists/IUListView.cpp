@@ -4,7 +4,6 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Mask.h"
-#include "ui/panels/PanelTypes.h"
 #include "ui/scrolling/DoTweenExtend.h"
 
 namespace Tovane {
@@ -28,9 +27,8 @@ void IUListView::Init() {
   m_ScrollRect->SetHorizontal(layout == Layout::Horizontal);
 
   if (!content) {
-    Node& made = Node::Create("content", &GetNode());
-    made.SetLayer(LayerDefine::LAYER_UI);
-    content = &made;
+    // On the list's own layer, which is the interface's: so it is drawn wherever the list is.
+    content = &Node::Create("content", &GetNode());
   }
   content->SetPivot(kTopLeft);
   content->SetAnchors(kTopLeft, kTopLeft);

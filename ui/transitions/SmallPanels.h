@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/singleton/TTetherSingleton.h"
+#include "ui/effects/UIClipImage.h"
 #include "ui/panels/AbstractPanel.h"
 
 namespace Tovane {
@@ -26,6 +27,18 @@ class UIParticalPanel : public AbstractPanel {
  protected:
   void OnUIInit() override {}
   void OnPanelOpen(const Args&) override {}
+};
+
+// Darkens the screen but for a round hole about a target. It is opened with the target (a node, or a behaviour on
+// it), the hole's radius and the offset of its centre.
+class UIClipPanel : public AbstractPanel {
+ protected:
+  void OnUIInit() override;
+  // Arguments of other kinds are logged and show no hole.
+  void OnPanelOpen(const Args& args) override;
+
+ private:
+  Ref<UIClipImage> m_ClipImage;
 };
 
 // Hides its mask backdrop when it wakes.

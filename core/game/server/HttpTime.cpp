@@ -1,6 +1,7 @@
 #include "core/game/server/HttpTime.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -23,7 +24,11 @@ int64_t HttpTime::SUtcTimeStamps() const {
   if (!m_IsServerTime) return *ParseNumber<int64_t>(GetUtcSTimeStamp());
   // To the microsecond first, so that a sum of frames that should be a half is one.
   const double passed = std::round((Clock::RealTime() - m_SUtcTimeAdd) * 1e6) / 1e6;
-  return m_SUtcTimeStamps + static_cast<int64_t>(std::nearbyint(passed));
+  int64_t now = 0;
+  if (__builtin_add_overflow(m_SUtcTimeStamps, static_cast<int64_t>(std::nearbyint(passed)), &now)) {
+    return std::numeric_limits<int64_t>::max();  // A server's stamp at the very end of time stays there.
+  }
+  return now;
 }
 
 void HttpTime::ResetTime(std::string_view time) {
@@ -40,7 +45,10 @@ void HttpTime::ResetTime(std::string_view time) {
 std::string HttpTime::GetUtcSTimeStamp() { return CustomExtensions::GetTimeStampUniSec(); }
 std::string HttpTime::GetUtcMTimeStamp() { return CustomExtensions::GetTimeStampUni(); }
 
-DateTime HttpTime::Utc2DateTime() const { return DateTime::FromUnixMilliseconds(SUtcTimeStamps() * 1000); }
+// Throws std::out_of_range for a time beyond the calendar's years 1 to 9999.
+DateTime HttpTime::Utc2DateTime() const {
+  return DateTime::From(1970, 1, 1).AddSeconds(static_cast<double>(SUtcTimeStamps()));
+}
 
 DateTime HttpTime::LocalDataTime() const {
   return Utc2DateTime().AddSeconds(Clock::LocalNow().SecondsSince(Clock::UtcNow()));

@@ -1,7 +1,7 @@
 // Without a raycaster: a toast never takes a tap.
 FloatMessagePanel anchor=stretch
   +Canvas
-  +FloatMessagePanel startPos=0,140,0 endPos=0,220,0
+  +FloatMessagePanel startPos=0,-330,0 endPos=0,-262,0
   Root anchor=stretch
   Prefab active=false
     +FloatMessageItem

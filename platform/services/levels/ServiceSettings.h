@@ -16,10 +16,20 @@ struct ServicesSettings {
   // Every level-sharing request carries this query parameter, with the value 1.
   std::string accessParameter = "KeWb938Pu";
 
+  // The account and rewards service: where it is, and the text that begins what its requests are signed over, which
+  // the service shares. Never log the salt.
+  std::string accountAddress = "http://account.localhost";
+  std::string signSalt = "Tq7Rw2Lp9Xc4Vb8N";
+
+  // Profile pictures are at this address + "/<user id>/picture?type=large".
+  std::string profilePictureAddress = "http://graph.localhost";
+
   // HOST[:PORT] of a daytime server (port 13 when none is given), for the network clock. Empty for none.
   std::string daytime;
 
-  void Describe(Fields& fields) { FIELDS(address, accessParameter, daytime); }
+  void Describe(Fields& fields) {
+    FIELDS(address, accessParameter, accountAddress, signSalt, profilePictureAddress, daytime);
+  }
 };
 
 // The settings file's "storage". Never log it.

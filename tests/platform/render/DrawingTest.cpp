@@ -11,6 +11,7 @@
 #include "platform/render/pixels/Compositor.h"
 #include "platform/render/pixels/RasterCache.h"
 #include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Changes.h"
 #include "platform/scene/NodePool.h"
 #include "tests/support/EngineTest.h"
 
@@ -517,6 +518,15 @@ TEST_F(DrawingTest, OverlayTextsLieOverEveryCameraAndItsButtonsClick) {
   }
   EXPECT_GT(lit, 100);
   EXPECT_NE(shot.At(405, 15), kBlack);  // The button's plate.
+
+  // What is asked for again changes nothing; another text does.
+  const uint64_t revision = Changes::Revision();
+  Step();
+  ask();
+  EXPECT_EQ(Changes::Revision(), revision);
+  Step();
+  Overlay::Label({10, 10, 300, 60}, "FPS:12.00", {.fontSize = 36});
+  EXPECT_GT(Changes::Revision(), revision);
 
   const Vec2 onButton{500, Screen::Current().height - 50.0f};
   Headless::Press(onButton);

@@ -72,6 +72,17 @@ TEST_F(TextLayoutTest, CaretsRunWithTheScriptAndAreFoundAgain) {
   EXPECT_EQ(TextLayout::Make("", {.align = TextAlign::Right}, {400, 60})->CaretAt(5).Center(), Vec2(200, 0));
 }
 
+// "×3" in every language, also within a right-to-left text, where a number would otherwise follow its sign leftwards.
+TEST_F(TextLayoutTest, AMultipliersSignStandsLeftOfItsNumber) {
+  for (const char* text : {"استلم ×3", "×12 استلم", "Récupérer ×5", "領取×2", "×3"}) {
+    const std::u32string characters = DecodeUtf8(text);
+    const int sign = static_cast<int>(characters.find(U'×'));
+    const TextLayoutPtr layout = TextLayout::Make(text, {}, kAnyRoom);
+    EXPECT_LT(layout->CaretAt(sign).x, layout->CaretAt(sign + 1).x) << text;
+    EXPECT_EQ(layout->MissingGlyphs(), 0) << text;
+  }
+}
+
 TEST_F(TextLayoutTest, MarksOutlineAndShadowStayInsideThePicture) {
   for (const char* text : {"ẤỖjgy", "ที่งูปู้", "أُلّي", "रूँ", "関"}) {
     const Bitmap pixels = PixelsOf(TextLayout::Make(text, {.size = 40, .outline = 3, .shadow = {2, -3}}, kAnyRoom));

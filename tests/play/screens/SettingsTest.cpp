@@ -110,6 +110,9 @@ TEST_F(SettingsTest, TheLanguageChosenInTheListIsSwitchedToWhenItCloses) {
   EXPECT_EQ(I18Mgr::S().language(), SystemLanguage::German);
   EXPECT_EQ(KeyValueStore::GetInt(I18Mgr::LAN_KEY), 15);
   EXPECT_EQ(TextOf("SettingPanel/Title"), "Einstellungen") << "the open settings speak German at once";
+  Do({"tap SettingPanel/BtnLan", "wait 1"});
+  EXPECT_EQ(TextOf("Lanpanel/Title"), "Sprache") << "and so does the list, opened again";
+  Do({"tap Lanpanel/BtnClose", "wait 1"});
 
   Launch();
   Do({"level 1", "tap GameAdventurePanel/BtnSet", "wait 1"});

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/widgets/Image.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/shop/ShopPanel.h"
@@ -161,6 +162,25 @@ TEST_F(ShopTest, ATapEquipsAnOwnedSkin) {
   EXPECT_TRUE(Shows("New background equipped!"));
   Do({"tap ShopPanel/BtnBack", "wait 1"});
   EXPECT_EQ(WornOnBoard(), "000002");
+}
+
+// The cheering winner and the marker on the chapter map are the snake that the player has put on.
+TEST_F(ShopTest, TheWinnerAndTheMapsMarkerWearTheEquippedSkin) {
+  const auto portrait = [](UIID panel, std::string_view holder, std::string_view picture) {
+    const Node& shown = *Ref(Ref(Ref(UIMgr::S().FindPanel(panel))->GetNode().FindBelow(holder))->Find(picture));
+    return shown.Require<Image>().GetSprite()->Path();
+  };
+  Launch();
+  Do("level 1");
+  Player().UnlockSkin(PlayerType::Snake, "000004");
+  Do({"tap GameAdventurePanel/BtnShop", "wait 1", "tap ShopPanel/Skin000004", "tap ShopPanel/BtnBack", "wait 1"});
+  Move("RURRRR");
+  TimeUntil([] { return IsOpen(UIID::WinPanel); });
+  EXPECT_EQ(portrait(UIID::WinPanel, "TransSnake_Win", "Mascot"), "Sprites/shop/000004");
+
+  Do({"wait 1", "tap WinPanel/BtnSkip"});
+  TimeUntil([] { return IsOpen(UIID::LevelPanel); });
+  EXPECT_EQ(portrait(UIID::LevelPanel, "TipCurSnake", "Marker"), "Sprites/shop/000004");
 }
 
 TEST_F(ShopTest, EachTabIsReportedWhenItIsChosenAndItsDotsFollowItsPages) {

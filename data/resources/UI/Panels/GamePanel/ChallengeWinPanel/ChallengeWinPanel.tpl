@@ -1,6 +1,8 @@
 ChallengeWinPanel : UI/Pieces/ResultPanel
   +ChallengeWinPanel
   Cheering : UI/Pieces/Cheering at=0,10
+    Mascot
+      +SkinPortrait
   Ribbon : UI/Pieces/Ribbon anchor=center at=0,284 size=520,96
     +Entrance offset=0,150
     Title

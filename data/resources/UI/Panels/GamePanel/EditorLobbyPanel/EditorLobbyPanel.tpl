@@ -19,26 +19,26 @@ EditorLobbyPanel : UI/Pieces/Panel
         +AutoTranslation key=Editor_tab_hot
       On/Label
         +AutoTranslation key=Editor_tab_hot
-    Btntabnew : UI/Pieces/Tab anchor=top at=0,-120 size=260,72
+    Btntabnew : UI/Pieces/Tab anchor=top at=0,-116 size=260,72
       Off/Label
         +AutoTranslation key=Editor_tab_new
       On/Label
         +AutoTranslation key=Editor_tab_new
-    BtntabDif : UI/Pieces/Tab anchor=top at=0,-204 size=260,72
+    BtntabDif : UI/Pieces/Tab anchor=top at=0,-196 size=260,72
       Off/Label
         +AutoTranslation key=Editor_tab_hard
       On/Label
         +AutoTranslation key=Editor_tab_hard
-    Btntabown : UI/Pieces/Tab anchor=top at=0,-288 size=260,72
+    Btntabown : UI/Pieces/Tab anchor=top at=0,-276 size=260,72
       Off/Label
         +AutoTranslation key=Editor_tab_own
       On/Label
         +AutoTranslation key=Editor_tab_own
-    InputSearch : UI/Pieces/Field anchor=top at=-40,-382 size=180,64
+    InputSearch : UI/Pieces/Field anchor=top at=-40,-362 size=180,64
       +InputField maxLength=9 digitsOnly=true
       Placeholder
         +AutoTranslation key=Editor_search_hint
-    BtnSearch : UI/Pieces/IconButton anchor=top at=96,-382 size=72,72
+    BtnSearch : UI/Pieces/IconButton anchor=top at=96,-362 size=72,72
       Icon
         +Image sprite=Sprites/Icons/Search
   BtnMake : UI/Pieces/IconLabelButton anchor=bottom-left at=176,68 size=280,96
@@ -49,13 +49,13 @@ EditorLobbyPanel : UI/Pieces/Panel
     Label
       +Text size=34
       +AutoTranslation key=Editor_make
-    CoinIn anchor=top-right at=-8,16 size=96,40
+    CoinIn anchor=top-right at=-8,30 size=96,40
       +Image sprite=Sprites/UI/Plate
       Coin : UI/Pieces/Icon anchor=left at=4,0 size=40,40
         +Image sprite=Sprites/UI/Coin
       TxtDiyCoin : UI/Pieces/Text/Light anchor=stretch margin=36,2,8,2
         +Text size=24 color=#ffdc5e
-    FreeIn anchor=top-right at=-8,16 size=96,40
+    FreeIn anchor=top-right at=-8,30 size=96,40
       +Image sprite=Sprites/UI/Plate
       Label : UI/Pieces/Text/Light anchor=stretch margin=8,2,8,2
         +Text size=22

@@ -3,6 +3,8 @@ WinPanel : UI/Pieces/ResultPanel
 
   CoinPage
     TransSnake_Win : UI/Pieces/Cheering at=-340,-40
+      Mascot
+        +SkinPortrait
     // Over the mascot's sprout, with its tail towards the mascot's mouth.
     NextSkinPriceObj at=-340,252 size=480,96 scale=0
       +Image sprite=Sprites/UI/Bubble raycastTarget=false

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """A web peer on the loopback interface that serves a folder, and misbehaves when the address asks it to.
 
-    peer.py FOLDER [--cert FILE --key FILE]
+    web-peer.py FOLDER [--cert FILE --key FILE]
 
-It prints its port on the first line of its output once it listens. Each request is appended to FOLDER/.requests as
+It says "listening PORT" on the first line of its output once it listens, and ends with its standard input. Each request is appended to FOLDER/.requests as
 one JSON line (method, path, range) before it is answered. The first part of the path says how it answers the rest:
 
-    /file/NAME      the file, honouring "Range: bytes=N-" with 206 and Content-Range
+    /file/NAME      the file, honouring "Range: bytes=N-" with 206 and Content-Range; 404 while the marker
+                    FOLDER/.missing/NAME exists, and its last byte changed once for FOLDER/.wrong-once/NAME
     /whole/NAME     the whole file with 200, whatever range was asked for
     /short/NAME     the whole length announced, half of the bytes sent, and the connection closed
     /stall/NAME     the whole length announced, the first 1000 bytes sent, and then nothing, for as long as it runs
@@ -15,7 +16,7 @@ one JSON line (method, path, range) before it is answered. The first part of the
     /range-off/NAME a 206 whose Content-Range starts a byte later than asked
     /refuse-range/NAME  416 to any range, else the file
     /status/CODE[/NAME]  that status, with an empty body
-    /clock          the seconds of UTC, between blanks
+    /common/...     the seconds of UTC, between blanks
     /envelope       {"code": 0, "msg": "ok", "data": {"query": the decoded query, "method": the method}}
     /coded/CODE     {"code": CODE, "msg": "refused", "data": {}}
 
@@ -97,8 +98,12 @@ class Handler(BaseHTTPRequestHandler):
 
     def serve_file(self, name, _, shift=0):
         data = self.file(name)
-        if data is None:
+        if data is None or os.path.exists(os.path.join(ROOT, ".missing", name)):
             return self.serve_missing()
+        marker = os.path.join(ROOT, ".wrong-once", name)
+        if os.path.exists(marker) and data:
+            os.remove(marker)
+            data = data[:-1] + bytes([data[-1] ^ 0xFF])
         start = self.offset()
         if start is None:
             return self.send(200, data)
@@ -156,7 +161,7 @@ class Handler(BaseHTTPRequestHandler):
     def serve_status(self, rest, _):
         self.send(int(rest.split("/")[0]), b"")
 
-    def serve_clock(self, *_):
+    def serve_common(self, *_):
         self.send(200, (" %d \n" % int(time.time())).encode(), content_type="text/plain")
 
     def serve_envelope(self, _, address):
@@ -176,8 +181,9 @@ def main():
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(sys.argv[sys.argv.index("--cert") + 1], sys.argv[sys.argv.index("--key") + 1])
         server.socket = context.wrap_socket(server.socket, server_side=True)
-    print(server.server_address[1], flush=True)
-    server.serve_forever()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("listening %d" % server.server_address[1], flush=True)
+    sys.stdin.read()
 
 
 if __name__ == "__main__":
