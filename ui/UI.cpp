@@ -10,6 +10,8 @@
 #include "ui/buttons/HoldButtons.h"
 #include "ui/buttons/PressEffects.h"
 #include "ui/buttons/SoundButton.h"
+#include "ui/colors/ColorModule.h"
+#include "ui/colors/ShowFPS.h"
 #include "ui/dialogs/ExitPanel.h"
 #include "ui/dialogs/FloatMessagePanel.h"
 #include "ui/dialogs/MaskPanel.h"
@@ -44,6 +46,7 @@
 #include "ui/scrolling/ScrollLimiterRect.h"
 #include "ui/scrolling/ScrollRectAids.h"
 #include "ui/showcase/FrameworkShowcase.h"
+#include "ui/showcase/MotionShowcase.h"
 #include "ui/showcase/ShowcaseTabs.h"
 #include "ui/transitions/SmallPanels.h"
 #include "ui/transitions/TransitionPanel.h"
@@ -59,7 +62,7 @@ void RegisterUIClasses() {
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
   Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, UIClipPanel, PanelRoot>();
-  Classes::Register<UIRootMgr>();
+  Classes::Register<UIRootMgr, UIBaseCtrller>();
   Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();
@@ -80,6 +83,8 @@ void RegisterUIClasses() {
                     Gradient>();
   Classes::Register<ParticleCtrller, SetEffectOrder, PosRendererSorter, AutoDestroyFx, AutoDisableBehaviour>();
   Classes::Register<BitmapFontScaling, RaycastArea>();
+  Classes::Register<ShowFPS, ShowFps, CalculateVertsAndTris>();
+  Classes::Register<ShowcaseAction, ShowcaseAddress, ShowcaseSwatches>();
   Classes::Register<ShowcaseTabs>();
   Classes::Register<ShowcaseListView, ShowcaseGridView, ShowcaseStripView, ShowcaseVaryingCell, ShowcaseLists>();
   Classes::Register<ShowcaseLayout, ShowcaseWorld, ShowcaseTransitions, ShowcaseMenus>();

@@ -38,6 +38,7 @@ void Mesh::SetShape(std::vector<MeshVertex> vertices, std::vector<int> triangles
   }
   m_Triangles = std::move(triangles);
   Check(MeshName());
+  Changes::Note();
 }
 
 void MeshRenderer::Describe(Fields& fields) {

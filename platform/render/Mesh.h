@@ -7,6 +7,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Changes.h"
 
 namespace Tovane {
 
@@ -46,7 +47,7 @@ class MeshFilter : public Behaviour {
   void Describe(Fields& fields) override { OPTIONAL_FIELDS(m_Mesh); }
 
   const AssetPtr<Mesh>& sharedMesh() const { return m_Mesh; }
-  void SetSharedMesh(AssetPtr<Mesh> mesh) { m_Mesh = std::move(mesh); }
+  void SetSharedMesh(AssetPtr<Mesh> mesh) { Changes::Set(m_Mesh, std::move(mesh)); }
 
  private:
   AssetPtr<Mesh> m_Mesh;
@@ -59,7 +60,7 @@ class MeshRenderer : public Renderer {
   void Draw(Painter& painter) override;
 
   const SpritePtr& Texture() const { return m_Texture; }
-  void SetTexture(SpritePtr texture) { m_Texture = std::move(texture); }
+  void SetTexture(SpritePtr texture) { Changes::Set(m_Texture, std::move(texture)); }
 
  private:
   SpritePtr m_Texture;

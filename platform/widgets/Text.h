@@ -2,6 +2,7 @@
 // size, it takes the room it needs round the pivot. The pointer goes through it unless it is told otherwise.
 #pragma once
 
+#include "platform/scene/Changes.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/TextLayout.h"
 #include "platform/widgets/Alignment.h"
@@ -27,7 +28,7 @@ class Text : public Graphic, public HasPreferredSize {
 
   // Null for the system's fonts, which are set at any size.
   const AssetPtr<BitmapFont>& Font() const { return m_Font; }
-  void SetFont(AssetPtr<BitmapFont> font) { m_Font = std::move(font); }
+  void SetFont(AssetPtr<BitmapFont> font) { Changes::Set(m_Font, std::move(font)); }
 
   // At the full font size: the width without wrapping, and the height at the node's present width.
   Vec2 PreferredSize() const override;

@@ -1,4 +1,4 @@
-// The Facebook layer, its photos and panels, and the cross-promotion panel, against a Graph server of our own on the
+// The Facebook layer, its photos and panels, against a Graph server of our own on the
 // loopback interface. Nothing in the game starts them: each test does.
 #include <filesystem>
 #include <fstream>
@@ -16,8 +16,8 @@
 #include "social/facebook/FBPhotoRes.h"
 #include "social/facebook/FacebookSocialAdapter.h"
 #include "social/facebook/panels/FacebookPanels.h"
-#include "social/promotion/CrossExtension.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/GraphServer.h"
 #include "tests/support/TestServers.h"
 #include "ui/panels/UIDataTable.h"
 #include "ui/panels/UIMgr.h"
@@ -32,75 +32,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
-
-struct Friend {
-  std::string id, first, last;
-  std::optional<int> score;
-};
-
-// The player is Ann Lee, 1000; her friends are five, four of whom play.
-const std::vector<Friend> kFriends{{"2001", "Bo", "Ng", 30},
-                                   {"2002", "Cy", "Ma", 50},
-                                   {"2003", "Di", "Ok", 50},
-                                   {"2004", "Ed", "Po", 10},
-                                   {"2005", "Fa", "Qu", std::nullopt}};
-
-class GraphServer {
- public:
-  GraphServer() : m_Server([this](const HttpServer::Request& request) { return Answer(request); }) {}
-
-  std::string Url() const { return "http://" + m_Server.Address().ToString(); }
-
-  // "GET /app/scores fields=score,user.limit(30)": each request's method, path and query.
-  std::vector<std::string> Asked() const {
-    std::vector<std::string> asked;
-    for (const HttpServer::Request& request : m_Server.Requests()) {
-      std::string line = request.method + " " + request.path;
-      for (const auto& [key, value] : request.query) line += " " + key + "=" + value;
-      asked.push_back(line);
-    }
-    return asked;
-  }
-  std::vector<HttpServer::Request> Requests() const { return m_Server.Requests(); }
-
-  void SetScoresBody(std::string body) {
-    const std::lock_guard held(m_Lock);
-    m_ScoresBody = std::move(body);
-  }
-
- private:
-  HttpServer::Reply Answer(const HttpServer::Request& request) {
-    const std::lock_guard held(m_Lock);
-    if (request.path.ends_with("/picture")) {
-      const int width = request.query.contains("width") ? std::stoi(request.query.at("width")) : 50;
-      const Color32 shade{uint8_t(80 + 30 * (request.path.size() % 5)), 160, 210, 255};
-      return {200, Bitmap(width, width, shade).ToPng(), "image/png"};
-    }
-    if (request.path == "/1000") return {200, R"({"first_name": "Ann", "last_name": "Lee", "id": "1000"})"};
-    if (request.path == "/me/friends") {
-      ValueList data;
-      for (const Friend& f : kFriends)
-        data.push_back(ValueMap{{"id", f.id}, {"first_name", f.first}, {"last_name", f.last}});
-      return {200, WriteJson(ValueMap{{"data", data}})};
-    }
-    if (request.path == "/app/scores") {
-      if (!m_ScoresBody.empty()) return {200, m_ScoresBody};
-      ValueList data;
-      for (const Friend& f : kFriends) {
-        if (f.score) data.push_back(ValueMap{{"score", *f.score}, {"user", ValueMap{{"id", f.id}, {"name", f.first}}}});
-      }
-      return {200, WriteJson(ValueMap{{"data", data}})};
-    }
-    if (request.path == "/me/scores" && request.method == "POST") return {200, R"({"success": true})"};
-    if (request.path == "/me/scores")
-      return {200, R"({"data": [{"score": 45, "user": {"id": "1000", "name": "Ann"}}]})"};
-    return {404, R"({"error": {"message": "Unknown path"}})"};
-  }
-
-  std::mutex m_Lock;
-  std::string m_ScoresBody;
-  ScriptedServer m_Server;
-};
 
 class FacebookTest : public GameTest {
  protected:
@@ -153,8 +84,6 @@ class FacebookTest : public GameTest {
     UIDataTable::AddPanelData(SDKUI::FBPlayerInfoPanel, PanelClass::Of<FBPlayerInfoPanel>(),
                               "SDK/FBPlayerInfoPanel/FBPlayerInfoPanel");
     UIDataTable::AddPanelData(SDKUI::FBRankPanel, PanelClass::Of<FBRankPanel>(), "SDK/FBRankPanel/FBRankPanel");
-    UIDataTable::AddPanelData(SDKUI::CrossExtensionPanel, PanelClass::Of<CrossExtensionPanel>(),
-                              "SDK/CrossExtensionPanel/CrossExtensionPanel");
   }
 
   GraphServer m_Graph;
@@ -374,33 +303,6 @@ TEST_F(FacebookTest, WithTheGraphDownThePlayerCardAsksOnce) {
   UIMgr::S().OpenTopPanel(SDKUI::FBPlayerInfoPanel);
   Wait(3);
   EXPECT_EQ(Journal::Calls("Facebook", "API").size(), asked + 1);
-}
-
-// --- Cross-promotion ---
-
-TEST_F(FacebookTest, TheCrossPromotionListsTheMakersApps) {
-  const GraphServer pictures;
-  WriteScratchFile("Res/config/app_config.txt",
-                   Format("Bundle\tValue\nstring\tstring\nId\tValue\n"
-                          "com.brindlecote.game\tUniversal\ncom.brindlecote.game.name\tBrindlecote\n"
-                          "com.brindlecote.game.icon\t{0}/1/picture\n"
-                          "com.example.pond\tUniversal\ncom.example.pond.name\tPond Hop\n"
-                          "com.example.pond.desc\tHop across the lily pads.\n"
-                          "com.example.pond.icon\t{0}/2/picture\n"
-                          "com.example.pond.download_android\thttp://127.0.0.1:9/pond\n"
-                          "com.example.cave\tUniversal\ncom.example.cave.name\tCave Run\n"
-                          "com.example.cave.icon\tfile:///etc/passwd\n",
-                          pictures.Url()));
-  Launch();
-  Wait(1);
-  RegisterPanels();
-  UIMgr::S().OpenTopPanel(SDKUI::CrossExtensionPanel);
-  Wait(1);
-  EXPECT_TRUE(Shows("Brindlecote"));
-  EXPECT_TRUE(Shows("Pond Hop"));
-  EXPECT_TRUE(Shows("Cave Run"));
-  EXPECT_TRUE(Logged("Not a web address for a picture: file:///etc/passwd"));
-  Do("shot " + (Scratch() / "cross.png").string());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/OfficialVersionAdPanel.h"
 #include "frog/GameFrogLevelMgr.h"
 #include "frog/frog/FrogCtl.h"
 #include "platform/base/Format.h"
@@ -13,11 +14,18 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "screens/skins/SkinMgr.h"
 #include "screens/skins/TDSkinInfoTable.h"
+#include "sdk/SDKUI.h"
+#include "social/facebook/FacebookSocialAdapter.h"
+#include "social/facebook/panels/FacebookPanels.h"
+#include "social/promotion/CrossExtension.h"
+#include "tests/support/GraphServer.h"
 #include "tests/support/SnakeTest.h"
 #include "tools/drive/Shortcuts.h"
 #include "ui/panels/UIDataTable.h"
@@ -262,6 +270,61 @@ TEST_F(Sheets, Screens) {
   Do("tap GameAdventurePanel/BtnTip");
   Wait(1.2);
   Shoot("effects/speed", BoardArea(2));
+}
+
+// The screens that only a test scene opens: the Facebook panels over a Graph server of five friends, the
+// cross-promotion panel and view, and the official-version panel.
+TEST_F(Sheets, ServiceScreens) {
+  const GraphServer graph;
+  WriteScratchFile("Res/config/app_config.txt",
+                   Format("Bundle\tValue\nstring\tstring\nId\tValue\n"
+                          "com.brindlecote.game\tUniversal\ncom.brindlecote.game.name\tBrindlecote\n"
+                          "com.brindlecote.game.desc\tA snake that pushes, eats and falls.\n"
+                          "com.brindlecote.game.icon\t{0}/11/picture?width=96\n"
+                          "com.example.pond\tUniversal\ncom.example.pond.name\tPond Hop\n"
+                          "com.example.pond.desc\tHop across the lily pads.\n"
+                          "com.example.pond.icon\t{0}/12/picture?width=96\n"
+                          "com.example.pond.preview_image\t{0}/13/picture?width=380\n",
+                          graph.Url()));
+  m_Options.sceneFile = WriteScratchFile("scene.tpl", "Scene");
+  for (const char* login : {"refused", "granted"}) {
+    Launch(Format(R"({{"facebook": {{"graph": "{0}", "login": "{1}"}}}})", graph.Url(), login));
+    Wait(3);
+    UIDataTable::AddPanelData(SDKUI::FBLoginPanel, PanelClass::Of<FBLoginPanel>(), "SDK/FBLoginPanel/FBLoginPanel");
+    FacebookSocialAdapter::S().Init();
+    Wait(0.1);
+    UIMgr::S().OpenTopPanel(SDKUI::FBLoginPanel);
+    Wait(1.5);
+    Shoot(Format("services/0{0} login {1}", login == std::string("refused") ? 1 : 2, login));
+  }
+  Do({"tap FBLoginPanel/OKButton", "wait 1"});
+  FacebookSocialAdapter::S().RefreshFriends();
+  FacebookSocialAdapter::S().RefreshSelfScore();
+  Wait(0.5);
+  FacebookSocialAdapter::S().RefreshRankScore(FBRankPanel::kRankLimit);
+  Wait(0.5);
+  const auto shoot = [this](SDKUI panel, PanelClass kind, const std::string& path, const std::string& name) {
+    UIDataTable::AddPanelData(panel, kind, path);
+    UIMgr::S().OpenTopPanel(panel);
+    Wait(1.5);
+    Shoot("services/" + name);
+    UIMgr::S().ClosePanelAsUIID(panel);
+    Wait(1);
+  };
+  shoot(SDKUI::FBPlayerInfoPanel, PanelClass::Of<FBPlayerInfoPanel>(), "SDK/FBPlayerInfoPanel/FBPlayerInfoPanel",
+        "03 player info");
+  shoot(SDKUI::FBRankPanel, PanelClass::Of<FBRankPanel>(), "SDK/FBRankPanel/FBRankPanel", "04 leaderboard");
+  shoot(SDKUI::FBLogoutPanel, PanelClass::Of<FBLogoutPanel>(), "SDK/FBLogoutPanel/FBLogoutPanel", "05 log out");
+  shoot(SDKUI::CrossExtensionPanel, PanelClass::Of<CrossExtensionPanel>(),
+        "SDK/CrossExtensionPanel/CrossExtensionPanel", "06 cross promotion");
+  shoot(SDKUI::OfficialVersionAdPanel, PanelClass::Of<OfficialVersionAdPanel>(),
+        "SDK/OfficialVersionAdPanel/OfficialVersionAdPanel", "08 official version");
+
+  Node* scene = Scene::Current().Find("Scene");
+  ASSERT_TRUE(scene);
+  Resources().Require<Template>("UI/Panels/SDK/CrossExtensionPanel/CrossExtensionView")->Instantiate(scene);
+  Wait(1.5);
+  Shoot("services/07 cross promotion view");
 }
 
 TEST_F(Sheets, FrogPond) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # sheets.sh BUILD FOLDER: shoots every screen, effect, skin and background with BUILD/sheets, and lays the shots out
-# as contact sheets in FOLDER: screens.png, effects.png, motion.png, skins.png, backgrounds.png, shapes.png and sprites.png.
+# as contact sheets in FOLDER: screens.png, effects.png, motion.png, skins.png, backgrounds.png, shapes.png, sprites.png and
+# services.png.
 set -euo pipefail
 build=$1 folder=$2
 cd "$(dirname "$0")/../.."  # The game reads its data from the root.
@@ -23,4 +24,5 @@ sheet backgrounds 3 667x375
 sheet motion 1 +0+0
 sheet shapes 3 700x525
 sheet sprites 12 200x200
+sheet services 4 667x375
 exit "${status:-0}"

@@ -50,6 +50,16 @@ TEST_F(EffectsTest, ASweepWaitsCrossesInASecondAndComesBackThreeSecondsLater) {
   EXPECT_THAT(offsets, ElementsAre(-1, 1.9f, 1.4f, 1, 1, 1.7f));
 }
 
+TEST_F(EffectsTest, ASweepAskedForDuringTheFirstWaitLightsThePictureAtOnce) {
+  Node& shine = Show("Shine size=400,200\n  +Image sprite=Sprites/UI/CardOn\n  +UIBlinkImage");
+  Step();
+  const Bitmap before = Headless::Screenshot();
+  shine.Require<UIBlinkImage>().StartBlink();
+  Wait(0.4);
+  EXPECT_NEAR(shine.Require<UIBlinkImage>().Offset(), 1.6f, 0.02);
+  EXPECT_FALSE(Headless::Screenshot() == before);
+}
+
 TEST_F(EffectsTest, TheWipeClosesAndOpensAndThenCallsBack) {
   Node& wipe = Show("Wipe anchor=stretch\n  +RawImage\n  +SwitchAnimShaderEffect fadeInDuration=0.5");
   SwitchAnimShaderEffect& effect = wipe.Require<SwitchAnimShaderEffect>();
@@ -66,32 +76,47 @@ TEST_F(EffectsTest, TheWipeClosesAndOpensAndThenCallsBack) {
 }
 
 TEST_F(EffectsTest, AnEffectEndsWithItsLongestPartOrFiveSecondsLater) {
-  Node& endless = Show(
+  const Ref<Node> endless = &Show(
       "Sparks\n  +ParticleCtrller\n  Glow\n    +ParticleSystem loop=true prewarm=true rate=20 lifetime=1 duration=2");
-  Node& bare = Show("Nothing\n  +ParticleCtrller maxTime=1");
+  const Ref<Node> bare = &Build("Nothing\n  +ParticleCtrller");
+  EXPECT_TRUE(bare);
   int over = 0;
-  endless.Require<ParticleCtrller>().overCallback = {kNoOwner, [&] { ++over; }};
-  EXPECT_EQ(endless.Require<ParticleCtrller>().MaxTime(), 2);
-  Wait(1.1);
-  EXPECT_TRUE(bare.IsDestroyed());  // Nothing to wait for.
-  Wait(5.5);
-  EXPECT_FALSE(endless.IsDestroyed());  // A prewarmed loop goes on looping while it dies down.
+  endless->Require<ParticleCtrller>().overCallback = {kNoOwner, [&] { ++over; }};
+  EXPECT_EQ(endless->Require<ParticleCtrller>().MaxTime(), 2);
+  Step();
+  EXPECT_FALSE(bare);  // Nothing to wait for.
+  Wait(6.6);
+  EXPECT_TRUE(endless);  // A prewarmed loop goes on looping while it dies down.
   Wait(0.6);
-  EXPECT_TRUE(endless.IsDestroyed());
+  EXPECT_FALSE(endless);
   EXPECT_EQ(over, 1);
 }
 
+TEST_F(EffectsTest, AnEffectShownAgainLoopsAgain) {
+  Node& effect =
+      Show("Sparks\n  +ParticleCtrller\n  Glow\n    +ParticleSystem loop=true rate=20 lifetime=1 duration=1");
+  ParticleSystem& glow = effect.Find("Glow")->Require<ParticleSystem>();
+  effect.Require<ParticleCtrller>().DestroyEffectGradually();
+  EXPECT_FALSE(glow.Loops());
+  EXPECT_FALSE(glow.EmissionEnabled());
+  effect.SetActive(false);
+  effect.SetActive(true);
+  EXPECT_TRUE(glow.Loops());
+  EXPECT_TRUE(glow.EmissionEnabled());
+}
+
 TEST_F(EffectsTest, AnEffectCanLastForEverOrEndNow) {
-  Node& effect = Show("Sparks\n  +ParticleCtrller\n  Glow\n    +ParticleSystem rate=20 lifetime=1 duration=1 order=3");
-  ParticleCtrller& control = effect.Require<ParticleCtrller>();
+  const Ref<Node> effect =
+      &Show("Sparks\n  +ParticleCtrller\n  Glow\n    +ParticleSystem rate=20 lifetime=1 duration=1 order=3");
+  ParticleCtrller& control = effect->Require<ParticleCtrller>();
   control.SetMaxTimeUseless(true);
   Wait(3);
-  EXPECT_FALSE(effect.IsDestroyed());
+  EXPECT_TRUE(effect);
   control.SetAllLayers(100);
-  EXPECT_EQ(effect.Find("Glow")->Require<ParticleSystem>().SortingOrder(), 103);
+  EXPECT_EQ(effect->Find("Glow")->Require<ParticleSystem>().SortingOrder(), 103);
   control.ResetMaxTimeUseful(-1);
   Wait(2.1);
-  EXPECT_TRUE(effect.IsDestroyed());
+  EXPECT_FALSE(effect);
 }
 
 TEST_F(EffectsTest, LowerThingsAreDrawnOverHigherOnes) {
@@ -137,9 +162,9 @@ TEST_F(EffectsTest, AHiddenNodeStaysUntilItsTimeAndATimerIsCancelledWithIt) {
   EXPECT_FALSE(later.ActiveSelf());
   EXPECT_TRUE(never.ActiveSelf());
 
-  Node& spark = Show("Spark\n  +AutoDestroyFx destroyTime=0.5");
+  const Ref<Node> spark = &Show("Spark\n  +AutoDestroyFx destroyTime=0.5");
   Wait(0.6);
-  EXPECT_TRUE(spark.IsDestroyed());
+  EXPECT_FALSE(spark);
 }
 
 TEST_F(EffectsTest, ABitmapFontShowsItsGlyphsAndKeepsToItsSize) {

@@ -48,6 +48,8 @@ class ProgressPositionSetter : public Behaviour {
     OPTIONAL_FIELDS(m_Target, m_StartLocalPosition, m_EndLocalPosition, m_Progress);
   }
 
+  void OnWake() override { SetProgress(m_Progress); }
+
   float progress() const { return m_Progress; }
   void SetProgress(float progress);  // Not clamped: beyond 1 it goes on along the line.
 

@@ -38,13 +38,13 @@ float ParticleCtrller::CalcEffMaxTime() {
     for (const Animation& animation : animator->Animations()->All())
       longestClip = std::max(longestClip, animation.length);
   }
-  listLoopPs.clear();
+  // A loop that an ending turned off is remembered from before.
   for (const Ref<ParticleSystem>& system : particle_systems) {
     if (!system) continue;
     latestStart = std::max(latestStart, system->StartDelay());
     longestLife = std::max(longestLife, system->LongestLifetime());
     longestRun = std::max(longestRun, system->Duration());
-    if (system->Loops()) listLoopPs.push_back(system);
+    if (system->Loops() && std::ranges::find(listLoopPs, system) == listLoopPs.end()) listLoopPs.push_back(system);
   }
   return std::max(longestClip, latestStart + std::max(longestLife, longestRun));
 }

@@ -26,10 +26,7 @@ void UIBlinkImage::OnFrame() {
   const float frame = Clock::GameDelta();
   if (!m_StartBlink) {
     m_CurrentDelayTime += frame;
-    if (m_CurrentDelayTime > m_StartDelayTime) {
-      m_StartBlink = true;
-      StartBlink();
-    }
+    if (m_CurrentDelayTime > m_StartDelayTime) StartBlink();
     return;
   }
   if (m_IsBlinking) {
@@ -42,8 +39,9 @@ void UIBlinkImage::OnFrame() {
   if (m_CurrentIntervalTime > m_BlinkInterval) StartBlink();
 }
 
+// Also during the first wait, which it ends.
 void UIBlinkImage::StartBlink() {
-  m_IsBlinking = true;
+  m_StartBlink = m_IsBlinking = true;
   m_CurOffset = 1;
   m_CurrentIntervalTime = 0;
 }

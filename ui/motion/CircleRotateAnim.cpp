@@ -11,6 +11,7 @@ void CircleRotateAnim::Describe(Fields& fields) {
 
 void CircleRotateAnim::OnEnable() {
   m_Swinging = RoutineId::None;  // A disabled node's routines have ended.
+  m_PreRotateAngle = 0;
   Target().SetLocalAngles({});
 }
 

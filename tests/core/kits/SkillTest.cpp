@@ -19,7 +19,9 @@ class Probe : public AbstractSkill {
   void OnSkillRemove() override { m_Log += m_Name + "-"; }
   void OnSkillUpdate(float) override {
     m_Log += m_Name + "*";
-    if (stopInUpdate) StopSelf();
+    if (!stopInUpdate) return;
+    StopSelf();
+    m_Log += m_Name + ".";  // Still here after stopping.
   }
 
  private:
@@ -103,12 +105,12 @@ TEST_F(SkillTest, ASkillThatStopsItselfIsFreedAfterTheSweepAndDroppedByTheNext) 
   a->stopInUpdate = true;
   a.reset();  // Now only the system holds a, too.
   m_System.Update(1);
-  EXPECT_EQ(m_Log, "a+b+b*a*a-a~");  // a was updated, removed, and freed only when the sweep was over.
+  EXPECT_EQ(m_Log, "a+b+b*a*a-a.a~");  // a was updated, removed, and freed only when the sweep was over.
   ASSERT_EQ(m_System.skillInfos().size(), 2u);
   EXPECT_EQ(m_System.skillInfos()[0]->skillState(), SkillState::kRemove);
   m_System.Update(1);
   EXPECT_EQ(m_System.skillInfos().size(), 1u);
-  EXPECT_EQ(m_Log, "a+b+b*a*a-a~b*");
+  EXPECT_EQ(m_Log, "a+b+b*a*a-a.a~b*");
 }
 
 TEST_F(SkillTest, APausedSystemNeitherRunsNorDrops) {

@@ -3,7 +3,7 @@ CrossExtensionRow size=680,120
   +UListItemView
   +CrossExtensionView
   Plate anchor=stretch
-    +Image sprite=Sprites/UI/Plate
+    +Image sprite=Sprites/UI/Card
   IconImage at=-270,0 size=96,96
     +RawImage
     +NetImageView

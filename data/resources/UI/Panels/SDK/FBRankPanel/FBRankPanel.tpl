@@ -8,9 +8,9 @@ FBRankPanel : UI/Pieces/Panel
       Title
         +AutoTranslation key=FB_rank_title
     CloseButton : UI/Pieces/CloseButton
-    ListView anchor=stretch margin=40,100,40,130
+    ListView anchor=stretch margin=40,96,40,124
       +ScrollView horizontal=false
-      +USimpleListView itemPrefab=UI/Panels/SDK/FBRankPanel/FBRankCell spacing=0,8
+      +USimpleListView itemPrefab=UI/Panels/SDK/FBRankPanel/FBRankCell spacing=0,6
       +Mask
     LoginButton : UI/Pieces/Button anchor=bottom at=0,64 size=300,88
       +Image sprite=Sprites/UI/ButtonBlue
