@@ -211,6 +211,49 @@ TEST_F(DrawingTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
   }
 }
 
+// Counts how often it is asked for its quad: a white square of one world unit.
+struct CountedSquare : Drawable {
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.Draw({.rect = {-0.5f, -0.5f, 1, 1}, .color = {1, 1, 1, 1}});
+  }
+  int draws = 0;
+};
+
+TEST_F(DrawingTest, WhatAnOpaqueBackdropHidesIsNeitherAskedForNorPainted) {
+  CountedSquare& hidden = Node::Create("Hidden").Add<CountedSquare>();
+  Node& backdrop = Build("Backdrop scale=20\n  +SpriteRenderer sprite=Square color=#3060a0 order=1");
+  Node& above = Build("Above\n  +SpriteRenderer sprite=Disc order=2");
+  Compose();
+  Compose();
+  hidden.draws = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    hidden.GetNode().SetPosition({frame * 0.5f, 0});
+    EXPECT_THAT(Compose(), testing::IsEmpty());
+  }
+  EXPECT_EQ(hidden.draws, 0);
+
+  above.SetPosition({1, 1});
+  EXPECT_THAT(Compose(), testing::Not(testing::IsEmpty()));
+  backdrop.Require<SpriteRenderer>().SetColor({1, 1, 1, 0.5f});
+  Compose();
+  EXPECT_GT(hidden.draws, 0);
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
+  Node& square = Build("Square\n  +SpriteRenderer sprite=Square color=#c04020");
+  Compose();
+  constexpr float kPixel = 0.01f;  // In world units, at 100 pixels to one.
+  square.SetPosition({0.3f * kPixel, 0});
+  EXPECT_THAT(Compose(), testing::IsEmpty());
+  square.SetPosition({0.8f * kPixel, 0});
+  const std::vector<PixelBox> painted = Compose();
+  ASSERT_EQ(painted.size(), 1);
+  EXPECT_LE(painted[0].Width(), 102);  // Where it was and where it is, and no more.
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
 // A square of two world units, as two triangles that share a diagonal.
 constexpr char kSquareMesh[] = R"({"vertices": [[-1,-1], [-1,1], [1,1], [1,-1]], "uvs": [[0,0], [0,1], [1,1], [1,0]],
                                    "triangles": [0,1,2, 0,2,3]})";
