@@ -64,7 +64,7 @@ void RegisterUIClasses() {
   Classes::Register<UGridListView, USimpleListView, USimpleDiffSizeListView, IUListItemView, UListItemView>();
   Classes::Register<UGUIList, UGUIListItem>();
   Classes::Register<TransitionPanel, ColorFadeTransition, LuaPanel, UIParticalPanel, UIClipPanel, PanelRoot>();
-  Classes::Register<UIRootMgr>();
+  Classes::Register<UIRootMgr, UIBaseCtrller>();
   Classes::Register<PopupMenu, CustomPopopMeau, PopupAction>();
   Classes::Register<FloatMessagePanel, FloatMessageItem, MsgBoxPanel, MaskPanel, MyMaskPanel, ExitPanel>();
   Classes::Register<TipsBehaviour, TipsPanel, ClosePanelMask>();

@@ -7,6 +7,7 @@
 #include "platform/desktop/Window.h"
 #include "platform/headless/Headless.h"
 #include "platform/launch/LaunchOptions.h"
+#include "platform/render/ScreenPixels.h"
 #include "platform/render/TileMap.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -43,6 +44,15 @@ class Gallery : public Behaviour {
 
   void OnFrame() override {
     if (Input::KeyDown(Key::D)) Tell("key D");
+    // The window keeps the frame it drew next, for a capture.
+    if (Input::KeyDown(Key::Space)) {
+      ScreenPixels::Ask();
+      m_Capturing = true;
+    } else if (m_Capturing && ScreenPixels::Drawn()) {
+      m_Capturing = false;
+      const Bitmap& screen = ScreenPixels::Last();
+      Tell("captured " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
+    }
     if (Input::TextFocus() && !std::exchange(m_Edited, true)) Tell("editing");
     if (Named("Content").AnchoredPosition().y > 100 && !std::exchange(m_Scrolled, true)) Tell("scrolled");
     if (const int width = Screen::Current().width; std::exchange(m_Width, width) != width) {
@@ -65,7 +75,7 @@ class Gallery : public Behaviour {
   Node& Named(std::string_view name) { return *GetNode().FindBelow(name); }
 
   int m_Clicks = 0, m_Width = 0;
-  bool m_Scrolled = false, m_Edited = false;
+  bool m_Scrolled = false, m_Edited = false, m_Capturing = false;
 };
 
 void Show(const LaunchOptions& options) {

@@ -25,6 +25,8 @@ at() { xdotool mousemove --window "$window" "$@"; }
 
 xdotool key Right
 expect "key D"
+xdotool key space
+expect "captured 1334x750"
 at 190 190 click 1
 expect clicked
 at 1000 400 click 5 click 5

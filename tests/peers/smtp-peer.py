@@ -11,12 +11,18 @@ import asyncio
 import email
 import email.policy
 import json
+import logging
 import ssl
 import sys
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 user, password = sys.argv[1], sys.argv[2]
+
+# A client that refuses the certificate is what some tests want; the server need not tell of it at length.
+logging.getLogger("mail.log").setLevel(logging.CRITICAL)
+warnings.simplefilter("ignore", DeprecationWarning)
 
 
 def say(line):

@@ -1,5 +1,7 @@
 #include "core/singleton/SceneObjectHelper.h"
 #include "tests/ui/UITest.h"
+#include "ui/effects/UIBlinkImage.h"
+#include "ui/transitions/FadeInOutAction.h"
 #include "ui/transitions/PanelChain.h"
 #include "ui/transitions/SmallPanels.h"
 #include "ui/transitions/TransitionPanel.h"
@@ -192,6 +194,46 @@ TEST_F(TransitionsTest, AColourFadesInForHalfASecondAndOutForOne) {
   Wait(0.6);
   EXPECT_EQ(UIMgr::S().FindPanel(EngineUI::ColorFadeTransition), nullptr);
   EXPECT_THAT(Shown(), ElementsAre("Left", "Next"));
+}
+
+TEST_F(TransitionsTest, AFadeInOutActionClosesAHoleOverTheScreenAndOpensItOverTheNextPanel) {
+  PlainProbe& left = Open(Define("Left"));
+  const int next = Define("Next");
+  From(left)
+      ->SetNextPanelUIID(next)
+      .SetNeedClosePrePanel(true)
+      .SetTransitionAction(std::make_shared<FadeInOutAction>())
+      .Open();
+  Step(2);
+  const Node* effect = Ref(UIMgr::S().FindPanel(EngineUI::TransitionPanel))->GetNode().Find("SwitchAnimShaderAnim");
+  const SwitchAnimShaderEffect& hole = Ref(effect)->Require<SwitchAnimShaderEffect>();
+  Wait(0.5);
+  EXPECT_LT(hole.Radium(), SwitchAnimShaderEffect::kOpen);
+  EXPECT_FALSE(IsVisible(next));
+  Wait(0.6);
+  EXPECT_TRUE(IsVisible(next));
+  EXPECT_THAT(Shown(), testing::Contains("TransitionPanel"));
+  Wait(1.1);
+  EXPECT_THAT(Shown(), ElementsAre("Next"));
+}
+
+TEST_F(TransitionsTest, TheClipPanelSpotlightsItsTargetAndRefusesOtherArguments) {
+  UIDataTable::SetABMode(true);
+  UIDataTable::AddPanelData(900, PanelClass::Of<UIClipPanel>(), "Common/UIClipPanel");
+  UIDataTable::SetABMode(false);
+  Node& target = Show("Target size=100,100 at=300,200");
+  UIMgr::S().OpenTopPanel(900, {}, {Value(&target), 40.0f, Vec3()});
+  Step();
+  const UIClipImage& clip = *Ref(Ref(UIMgr::S().FindPanel(900))->GetNode().GetInChildren<UIClipImage>());
+  EXPECT_NEAR(clip.Target(), std::hypot(100, 100) / 2, 0.5);
+  Wait(3);
+  EXPECT_NEAR(clip.Current(), clip.Target(), 0.5);
+
+  UIMgr::S().ClosePanelAsUIID(900);
+  Step();
+  UIMgr::S().OpenTopPanel(900, {}, {Value(&target)});
+  Step();
+  EXPECT_TRUE(Logged("UIClipPanel: wants a target, a radius and an offset"));
 }
 
 TEST_F(TransitionsTest, APanelRootHidesItsBackdropAndTheRootManagerOutlivesItsScene) {

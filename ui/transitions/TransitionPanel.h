@@ -2,7 +2,7 @@
 // opened with a TransitionHelper::OpenParam, and the look is a pluggable action; the panel itself is the default
 // action, which covers and uncovers at once.
 //
-//   TransitionHelper::CreateBuilder()->SetPrePanel(this).SetNextPanelUIID(UIID::ShopPanel).SetNeedClosePrePanel(true).Open();
+//   TransitionHelper::CreateBuilder()->SetPrePanel(this).SetNextPanelUIID(nextID).SetNeedClosePrePanel(true).Open();
 #pragma once
 
 #include <memory>
@@ -102,8 +102,6 @@ class TransitionPanel : public AbstractPanel, public ITransitionHandler, public 
   void TransitionOut(AbstractPanel*) override { OnTransitionOutFinish(); }
   void OnTransitionDestroy() override {}
   void OnNextPanelReady() override {}
-
-  AbstractPanel* nextPanel() const { return m_NextPanel.Get(); }
 
  protected:
   // Without an OpenParam as its first argument it closes itself.

@@ -2,6 +2,6 @@
 Overlay layer=6
   OverlayCamera
     +Camera layers=[6] depth=10
-  Canvas
+  Canvas                                 // The name that a spotlight's image looks for.
     +Canvas camera=OverlayCamera
     +CanvasScaler

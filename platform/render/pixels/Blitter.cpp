@@ -233,4 +233,10 @@ void Paint(const DrawList& list, Bitmap& target, const PixelBox& area) {
   for (Stroke& stroke : Reversed(strokes)) stroke.PaintOn(target);
 }
 
+bool Hides(const DrawCommand& command, const PixelBox& area) {
+  const bool mayHide = !command.mesh && command.box == area && command.masks.empty() && command.color.a >= 1 &&
+                       command.bottomColor.a >= 1 && command.effect.shader == Shader::Default;
+  return mayHide && Stroke(command, area).Hides(area);
+}
+
 }  // namespace Tovane

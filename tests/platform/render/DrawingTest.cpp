@@ -11,6 +11,7 @@
 #include "platform/render/pixels/Compositor.h"
 #include "platform/render/pixels/RasterCache.h"
 #include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Changes.h"
 #include "platform/scene/NodePool.h"
 #include "tests/support/EngineTest.h"
 
@@ -208,6 +209,49 @@ TEST_F(DrawingTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     ASSERT_TRUE(m_Compositor.Frame() == Headless::Screenshot()) << round;
     ASSERT_THAT(Compose(), testing::IsEmpty());
   }
+}
+
+// Counts how often it is asked for its quad: a white square of one world unit.
+struct CountedSquare : Drawable {
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.Draw({.rect = {-0.5f, -0.5f, 1, 1}, .color = {1, 1, 1, 1}});
+  }
+  int draws = 0;
+};
+
+TEST_F(DrawingTest, WhatAnOpaqueBackdropHidesIsNeitherAskedForNorPainted) {
+  CountedSquare& hidden = Node::Create("Hidden").Add<CountedSquare>();
+  Node& backdrop = Build("Backdrop scale=20\n  +SpriteRenderer sprite=Square color=#3060a0 order=1");
+  Node& above = Build("Above\n  +SpriteRenderer sprite=Disc order=2");
+  Compose();
+  Compose();
+  hidden.draws = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    hidden.GetNode().SetPosition({frame * 0.5f, 0});
+    EXPECT_THAT(Compose(), testing::IsEmpty());
+  }
+  EXPECT_EQ(hidden.draws, 0);
+
+  above.SetPosition({1, 1});
+  EXPECT_THAT(Compose(), testing::Not(testing::IsEmpty()));
+  backdrop.Require<SpriteRenderer>().SetColor({1, 1, 1, 0.5f});
+  Compose();
+  EXPECT_GT(hidden.draws, 0);
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
+  Node& square = Build("Square\n  +SpriteRenderer sprite=Square color=#c04020");
+  Compose();
+  constexpr float kPixel = 0.01f;  // In world units, at 100 pixels to one.
+  square.SetPosition({0.3f * kPixel, 0});
+  EXPECT_THAT(Compose(), testing::IsEmpty());
+  square.SetPosition({0.8f * kPixel, 0});
+  const std::vector<PixelBox> painted = Compose();
+  ASSERT_EQ(painted.size(), 1);
+  EXPECT_LE(painted[0].Width(), 102);  // Where it was and where it is, and no more.
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
 // A square of two world units, as two triangles that share a diagonal.
@@ -474,6 +518,15 @@ TEST_F(DrawingTest, OverlayTextsLieOverEveryCameraAndItsButtonsClick) {
   }
   EXPECT_GT(lit, 100);
   EXPECT_NE(shot.At(405, 15), kBlack);  // The button's plate.
+
+  // What is asked for again changes nothing; another text does.
+  const uint64_t revision = Changes::Revision();
+  Step();
+  ask();
+  EXPECT_EQ(Changes::Revision(), revision);
+  Step();
+  Overlay::Label({10, 10, 300, 60}, "FPS:12.00", {.fontSize = 36});
+  EXPECT_GT(Changes::Revision(), revision);
 
   const Vec2 onButton{500, Screen::Current().height - 50.0f};
   Headless::Press(onButton);
