@@ -8,7 +8,7 @@
 
 namespace Tovane {
 
-NAMED_ENUM(Shader, Default, Additive, Grey, Spotlight, Sweep, Wipe);
+NAMED_ENUM(Shader, Default, Additive, Grey, Spotlight, Sweep, Wipe, GuideHole, GuideSpotlight);
 
 // By the member's name, or by "UI/UIClipImage" (the spotlight) and "UIBlinkImage" (the sweep).
 std::optional<Shader> FindShader(std::string_view name);

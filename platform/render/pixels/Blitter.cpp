@@ -11,6 +11,30 @@ namespace {
 
 constexpr Pixel kUntinted = 0xffffffff;
 constexpr float kHoleSoftness = 3;  // In pixels.
+
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// How much of the dim covers the pixel: 0 inside the hole, 1 away from it, soft at its rim.
+float GuideHoleCover(const Effect& effect, Vec2 at) {
+  if (effect.edge && !effect.edge->Contains(at)) return 1;
+  const Vec2 away(std::abs(at.x - effect.center.x), std::abs(at.y - effect.center.y));
+  float outside = 0;  // Pixels beyond the rim.
+  if (effect.shape == 2) {
+    outside = Distance(at, effect.center) - std::min(effect.halfSize.x, effect.halfSize.y);
+  } else {
+    const float corner = effect.shape == 3 ? std::min({effect.corner, effect.halfSize.x, effect.halfSize.y}) : 0;
+    const Vec2 inner(effect.halfSize.x - corner, effect.halfSize.y - corner);
+    const Vec2 beyond(std::max(0.0f, away.x - inner.x), std::max(0.0f, away.y - inner.y));
+    outside = std::hypot(beyond.x, beyond.y) - corner;
+  }
+  return Clamp01(outside / kHoleSoftness + 0.5f);
+}
+
+float GuideSpotCover(const Effect& effect, Vec2 at) {
+  float nearest = Distance(at, effect.center);
+  if (effect.center2) nearest = std::min(nearest, Distance(at, *effect.center2));
+  return Clamp01((nearest - effect.amount) / effect.corner);
+}
 constexpr float kSweepHalfWidth = 0.15f, kSweepSlant = 0.2f, kSweepBrightness = 0.6f;
 
 Pixel Greyed(Pixel pixel) {
@@ -187,6 +211,10 @@ class Stroke {
       change([](Pixel pixel, int) { return Greyed(pixel); });
     } else if (effect.shader == Shader::Sweep) {
       change([&](Pixel pixel, int x) { return Swept(pixel, m_Sampler.InUnitSquare(x, y), effect.amount); });
+    } else if (effect.shader == Shader::GuideHole && effect.shape > 0) {
+      change([&](Pixel pixel, int x) { return Fade(pixel, GuideHoleCover(effect, Vec2(x + 0.5f, y + 0.5f))); });
+    } else if (effect.shader == Shader::GuideSpotlight) {
+      change([&](Pixel pixel, int x) { return Fade(pixel, GuideSpotCover(effect, Vec2(x + 0.5f, y + 0.5f))); });
     } else if ((effect.shader == Shader::Spotlight || effect.shader == Shader::Wipe) && effect.amount > 0) {
       change([&](Pixel pixel, int x) {
         const Vec2 away = Vec2(x + 0.5f, y + 0.5f) - effect.center;

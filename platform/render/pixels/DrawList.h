@@ -35,6 +35,12 @@ struct Effect {
   Shader shader = Shader::Default;
   Vec2 center;       // Of a hole.
   float amount = 0;  // The hole's radius, or how far across the quad a sweep is.
+  // The guide's holes: a second circle, a box's half size, its shape and corner radius, and where the hole may show.
+  std::optional<Vec2> center2;
+  Vec2 halfSize;
+  int shape = 0;
+  float corner = 0;
+  std::optional<Rect> edge;
 
   friend bool operator==(const Effect&, const Effect&) = default;
 };
