@@ -65,19 +65,6 @@ Routine ShowEach() {
   }
 }
 
-std::string AppTable(const GraphServer& pictures) {
-  return Format(
-      "Bundle\tValue\nstring\tstring\nId\tValue\n"
-      "com.brindlecote.game\tUniversal\ncom.brindlecote.game.name\tBrindlecote\n"
-      "com.brindlecote.game.desc\tA snake that pushes, eats and falls.\n"
-      "com.brindlecote.game.icon\t{0}/11/picture?width=96\n"
-      "com.example.pond\tUniversal\ncom.example.pond.name\tPond Hop\n"
-      "com.example.pond.desc\tHop across the lily pads.\n"
-      "com.example.pond.icon\t{0}/12/picture?width=96\n"
-      "com.example.pond.preview_image\t{0}/13/picture?width=380\n",
-      pictures.Url());
-}
-
 }  // namespace
 }  // namespace Tovane
 
@@ -88,7 +75,7 @@ int main(int argc, char** argv) {
     const TemporaryFolder progress("brindlecote-services-");
     options.dataFolder = progress.Path().string();
     Files::MakeFolder(options.dataFolder + "/Res/config");
-    Files::Replace(options.dataFolder + "/Res/config/app_config.txt", AppTable(graph));
+    Files::Replace(options.dataFolder + "/Res/config/app_config.txt", TwoAppsTable(graph));
     Files::Replace(options.dataFolder + "/settings.json", Format(R"({{"facebook": {{"graph": "{0}"}}}})", graph.Url()));
     Files::Replace(options.dataFolder + "/scene.tpl", "Scene");
     options.settingsFile = options.dataFolder + "/settings.json";
