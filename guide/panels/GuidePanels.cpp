@@ -97,7 +97,7 @@ void GuideHighlightMask::OnFrame() {
   if (m_IsDirty) CheckEdge();
   const auto [min, max] = RectTransformHelper::GetRectTransformViewPort(*m_Target);
   Material& material = m_RawImage->GetMaterial();
-  material.SetShader(Shader::GuideHole);
+  material.SetShader(Shader::Hole);
   const float width = (max.x - min.x) * kHoleShare, height = (max.y - min.y) * kHoleShare;
   material.Set("_CenterX", (min.x + max.x) * 0.5f);
   material.Set("_CenterY", (min.y + max.y) * 0.5f);
@@ -112,7 +112,7 @@ void GuideHighlightMask::OnFrame() {
   }
   material.Set("_CheckEdge", 1);
   const Vec2 edgeMin = m_Edge.Min(), edgeMax = m_Edge.Max();
-  material.Set("_Edge", ValueList{edgeMin.x, edgeMin.y, edgeMax.x, edgeMax.y});
+  material.SetVector("_Edge", {edgeMin.x, edgeMin.y, edgeMax.x, edgeMax.y});
 }
 
 }  // namespace Tovane

@@ -78,7 +78,7 @@ class GuideHighlightMask : public Behaviour {
 
   Shape m_Shape = Shape::Square;
   Ref<Node> m_Target;
-  Material m_Material{Shader::GuideHole};
+  Material m_Material{Shader::Hole};
   Ref<RawImage> m_RawImage;
   float m_Radio = 1;
   float m_RadiumRadio = 1;

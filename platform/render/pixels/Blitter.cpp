@@ -11,30 +11,6 @@ namespace {
 
 constexpr Pixel kUntinted = 0xffffffff;
 constexpr float kHoleSoftness = 3;  // In pixels.
-
-float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// How much of the dim covers the pixel: 0 inside the hole, 1 away from it, soft at its rim.
-float GuideHoleCover(const Effect& effect, Vec2 at) {
-  if (effect.edge && !effect.edge->Contains(at)) return 1;
-  const Vec2 away(std::abs(at.x - effect.center.x), std::abs(at.y - effect.center.y));
-  float outside = 0;  // Pixels beyond the rim.
-  if (effect.shape == 2) {
-    outside = Distance(at, effect.center) - std::min(effect.halfSize.x, effect.halfSize.y);
-  } else {
-    const float corner = effect.shape == 3 ? std::min({effect.corner, effect.halfSize.x, effect.halfSize.y}) : 0;
-    const Vec2 inner(effect.halfSize.x - corner, effect.halfSize.y - corner);
-    const Vec2 beyond(std::max(0.0f, away.x - inner.x), std::max(0.0f, away.y - inner.y));
-    outside = std::hypot(beyond.x, beyond.y) - corner;
-  }
-  return Clamp01(outside / kHoleSoftness + 0.5f);
-}
-
-float GuideSpotCover(const Effect& effect, Vec2 at) {
-  float nearest = Distance(at, effect.center);
-  if (effect.center2) nearest = std::min(nearest, Distance(at, *effect.center2));
-  return Clamp01((nearest - effect.amount) / effect.corner);
-}
 constexpr float kSweepHalfWidth = 0.15f, kSweepSlant = 0.2f, kSweepBrightness = 0.6f;
 
 Pixel Greyed(Pixel pixel) {
@@ -48,6 +24,42 @@ Pixel Swept(Pixel pixel, Vec2 inSquare, float progress) {
   const float distance = inSquare.x + (inSquare.y - 0.5f) * kSweepSlant - Lerp(-kRunUp, 1 + kRunUp, progress);
   const float light = Clamp01(1 - std::abs(distance) / kSweepHalfWidth) * kSweepBrightness;
   return Mix(pixel, (pixel >> 24) * 0x01010101, static_cast<int>(light * kFullWeight));
+}
+
+float Distance(Vec2 a, Vec2 b) {
+  const Vec2 away = a - b;
+  return std::sqrt(away.x * away.x + away.y * away.y);
+}
+
+// How far a point lies outside a rectangle with rounded corners, in pixels; less than 0 inside.
+float OutsideRoundedBox(Vec2 point, Vec2 center, Vec2 halfSides, float corner) {
+  corner = std::clamp(corner, 0.0f, std::min(halfSides.x, halfSides.y));
+  const Vec2 beyond(std::abs(point.x - center.x) - halfSides.x + corner,
+                    std::abs(point.y - center.y) - halfSides.y + corner);
+  const float outside = Distance(Vec2(std::max(beyond.x, 0.0f), std::max(beyond.y, 0.0f)), {});
+  return outside + std::min(std::max(beyond.x, beyond.y), 0.0f) - corner;
+}
+
+// What is left of the dark at a point, 0 in the hole and 1 outside it. The shapes are those of GuideHighlightMask:
+// none, a square, a circle round the longer side and a rectangle with rounded corners. Outside its edge the hole is
+// closed.
+float HoleCoverage(const Effect& hole, Vec2 point) {
+  enum { kNone, kSquare, kCircle, kRounded };
+  const Vec2 half = hole.halfSides;
+  const bool open = hole.shape >= kSquare && hole.shape <= kRounded && half.x > 0 && half.y > 0;
+  if (!open || (hole.clipped && !hole.edge.Contains(point))) return 1;
+  const float outside = hole.shape == kCircle
+                            ? Distance(point, hole.center) - std::max(half.x, half.y)
+                            : OutsideRoundedBox(point, hole.center, half, hole.shape == kRounded ? hole.corner : 0);
+  return Clamp01(outside / kHoleSoftness + 0.5f);
+}
+
+// The dark lets some light through everywhere; in either circle, all of it.
+float CirclesCoverage(const Effect& circles, Vec2 point) {
+  const auto outside = [&](Vec2 center) { return Clamp01((Distance(point, center) - circles.amount) / kHoleSoftness); };
+  const float dark =
+      circles.second ? std::min(outside(circles.center), outside(circles.center2)) : outside(circles.center);
+  return dark * (1 - circles.light);
 }
 
 float SectorCoverage(const Sector& sector, Vec2 inSquare, Vec2 sides) {
@@ -211,15 +223,15 @@ class Stroke {
       change([](Pixel pixel, int) { return Greyed(pixel); });
     } else if (effect.shader == Shader::Sweep) {
       change([&](Pixel pixel, int x) { return Swept(pixel, m_Sampler.InUnitSquare(x, y), effect.amount); });
-    } else if (effect.shader == Shader::GuideHole && effect.shape > 0) {
-      change([&](Pixel pixel, int x) { return Fade(pixel, GuideHoleCover(effect, Vec2(x + 0.5f, y + 0.5f))); });
-    } else if (effect.shader == Shader::GuideSpotlight) {
-      change([&](Pixel pixel, int x) { return Fade(pixel, GuideSpotCover(effect, Vec2(x + 0.5f, y + 0.5f))); });
     } else if ((effect.shader == Shader::Spotlight || effect.shader == Shader::Wipe) && effect.amount > 0) {
       change([&](Pixel pixel, int x) {
-        const Vec2 away = Vec2(x + 0.5f, y + 0.5f) - effect.center;
-        return Fade(pixel, Clamp01((std::sqrt(away.x * away.x + away.y * away.y) - effect.amount) / kHoleSoftness));
+        return Fade(pixel,
+                    Clamp01((Distance(Vec2(x + 0.5f, y + 0.5f), effect.center) - effect.amount) / kHoleSoftness));
       });
+    } else if (effect.shader == Shader::Hole) {
+      change([&](Pixel pixel, int x) { return Fade(pixel, HoleCoverage(effect, Vec2(x + 0.5f, y + 0.5f))); });
+    } else if (effect.shader == Shader::Circles) {
+      change([&](Pixel pixel, int x) { return Fade(pixel, CirclesCoverage(effect, Vec2(x + 0.5f, y + 0.5f))); });
     }
     if (!IsSector()) return;
     change([&](Pixel pixel, int x) {

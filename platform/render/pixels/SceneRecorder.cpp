@@ -275,32 +275,35 @@ class Recorder final : public Painter {
       effect.amount = number("_Radium") / kOpenWipe * (effect.center - command.toPixels.origin).Length();
     } else if (effect.shader == Shader::Sweep) {
       effect.amount = 1 - (number("_CurrentOffset") - number("_StartOffset"));
-    } else if (effect.shader == Shader::GuideHole) {
-      ApplyGuideHole(material, effect);
-    } else if (effect.shader == Shader::GuideSpotlight) {
-      const float scale = m_LocalToPixels.xAxis.Length();
-      effect.center = m_LocalToPixels.Point(point("_Center"));
-      effect.amount = number("_Slider") * scale;
-      if (number("_UseSecondCircle") == 1) effect.center2 = m_LocalToPixels.Point(point("_Center2"));
-      effect.corner = std::max(1.0f, number("_AlphaSlider") * effect.amount);
+    } else if (effect.shader == Shader::Hole) {
+      ApplyHole(material, effect);
+    } else if (effect.shader == Shader::Circles) {
+      const auto center = [&](std::string_view name) {
+        const Vec4 at = material.GetVector(name);
+        return m_LocalToPixels.Point({at.x, at.y});
+      };
+      effect.center = center("_Center");
+      effect.amount = number("_Slider") * m_LocalToPixels.xAxis.Length();
+      effect.second = number("_UseSecondCircle") == 1;
+      if (effect.second) effect.center2 = center("_Center2");
+      effect.light = Clamp01(number("_AlphaSlider"));
     }
   }
 
-  // The hole's place and size are fractions of the screen, y up, so that it follows the window's size.
-  void ApplyGuideHole(const Material& material, Effect& effect) const {
+  // The hole is given in the camera's viewport, 0 to 1 from the lower left corner, and turned into pixels of the
+  // present screen, which is why "_Radio", the aspect that its owner read once, is not needed. "_Radium" is along x.
+  void ApplyHole(const Material& material, Effect& effect) const {
     const auto number = [&](std::string_view name) { return material.Get(name).Or(0.0f); };
-    const auto toPixels = [&](Vec2 viewport) {
-      return Vec2(m_Whole.left + viewport.x * m_Whole.Width(), m_Whole.bottom - viewport.y * m_Whole.Height());
-    };
-    effect.center = toPixels({number("_CenterX"), number("_CenterY")});
-    effect.halfSize = {number("_Width") * m_Whole.Width(), number("_Height") * m_Whole.Height()};
+    const Vec2 size(m_Whole.Width(), m_Whole.Height());
+    const auto toPixels = [&](float x, float y) { return Vec2(x * size.x, (1 - y) * size.y); };
     effect.shape = material.Get("_Shape").Or(0);
-    effect.corner = number("_Radium") * m_Whole.Width();
-    // The edge: minimum x and y, maximum x and y.
-    const Value& edge = material.Get("_Edge");
-    if (number("_CheckEdge") == 1 && edge.GetKind() == Value::Kind::List && edge.AsList().size() == 4) {
-      const auto at = [&](size_t index) { return edge.AsList()[index].Or(0.0f); };
-      effect.edge = Rect::Between(toPixels({at(0), at(3)}), toPixels({at(2), at(1)}));
+    effect.center = toPixels(number("_CenterX"), number("_CenterY"));
+    effect.halfSides = Vec2(number("_Width") * size.x, number("_Height") * size.y);
+    effect.corner = number("_Radium") * size.x;
+    effect.clipped = number("_CheckEdge") == 1;
+    if (effect.clipped) {
+      const Vec4 edge = material.GetVector("_Edge");
+      effect.edge = Rect::Between(toPixels(edge.x, edge.w), toPixels(edge.z, edge.y));
     }
   }
 

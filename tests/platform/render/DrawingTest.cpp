@@ -151,6 +151,61 @@ TEST_F(DrawingTest, MasksAndMaterialsDecideWhereAndHowASpriteShows) {
   }
 }
 
+// The hole is placed in the viewport, so at another window size it still lies over the same part of the world. A side
+// of 0.1 is 1.33 world units across x, one of 0.2 is 1.5 across y.
+TEST_F(DrawingTest, AShapedHoleOpensOverItsPartOfTheViewport) {
+  constexpr std::string_view kHole = "_CenterX=0.5 _CenterY=0.5 _Width=0.1 _Height=0.2 _Radium=0.1";
+  struct Case {
+    const char* settings;
+    Color32 middle, side, corner, left, beyond;
+  };
+  for (const Vec2 size : {Vec2(400, 225), Vec2(800, 450)}) {
+    Resize(size.x, size.y);
+    for (const Case& each : {
+             Case{"_Shape=0", kRed, kRed, kRed, kRed, kRed},
+             {"_Shape=1", kBlue, kBlue, kBlue, kBlue, kRed},
+             {"_Shape=2", kBlue, kBlue, kRed, kBlue, kRed},
+             {"_Shape=3", kBlue, kBlue, kRed, kBlue, kRed},
+             {"_Shape=1 _CheckEdge=-1 _Edge=[0.5 0 1 1]", kBlue, kBlue, kBlue, kBlue, kRed},
+             {"_Shape=1 _CheckEdge=1 _Edge=[0.49 0 1 1]", kBlue, kBlue, kBlue, kRed, kRed},
+             {"_Shape=1 _Width=0", kRed, kRed, kRed, kRed, kRed},
+         }) {
+      m_Camera->SetBackground(Color::From(kBlue));
+      Node& node =
+          Build(Format("Dim\n  +SpriteRenderer sprite=Square size=40,40 color=#ff0000 material={{shader=Hole "
+                       "properties={{{0} {1}}}}}",
+                       kHole, each.settings));
+      EXPECT_THAT(ColorsAt({{0, 0}, {1.1, 0}, {1.15, 1.3}, {-1.1, -0.5}, {2, 0}}),
+                  ElementsAre(each.middle, each.side, each.corner, each.left, each.beyond))
+          << each.settings << " at " << size.x << "x" << size.y;
+      node.Destroy();
+    }
+  }
+}
+
+TEST_F(DrawingTest, OneOrTwoCirclesLightTheDarkThatLetsSomeLightThrough) {
+  struct Case {
+    const char* settings;
+    Color32 first, second, between;
+  };
+  const Color32 kHalfLit{127, 0, 128};
+  for (const Case& each : {
+           Case{"_Slider=0.5 _Center=-1,0 _Center2=2,0", kBlue, kRed, kRed},
+           {"_Slider=0.5 _Center=-1,0 _Center2=2,0 _UseSecondCircle=1", kBlue, kBlue, kRed},
+           {"_Slider=0.5 _Center=[-1 0 0 0] _Center2=[2 0 0 0] _UseSecondCircle=1 _AlphaSlider=0.5", kBlue, kBlue,
+            kHalfLit},
+           {"_Slider=0 _Center=-1,0", kRed, kRed, kRed},
+       }) {
+    m_Camera->SetBackground(Color::From(kBlue));
+    Node& node = Build(Format(
+        "Dim\n  +SpriteRenderer sprite=Square size=40,40 color=#ff0000 material={{shader=Circles properties={{{0}}}}}",
+        each.settings));
+    EXPECT_THAT(ColorsAt({{-1.2, 0.2}, {2.3, -0.3}, {0.5, 0}}), ElementsAre(each.first, each.second, each.between))
+        << each.settings;
+    node.Destroy();
+  }
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatSurvivesPng) {
   Build("Thing scale=4\n  +SpriteRenderer sprite=Corner color=#ffffff80");
   const auto texture = std::make_shared<RenderTexture>(320, 180);
