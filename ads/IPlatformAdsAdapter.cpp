@@ -16,6 +16,14 @@ void IPlatformAdsAdapter::InitConfDic() {
   }
 }
 
+void IPlatformAdsAdapter::MakeHandlers(const std::map<int, HandlerMaker>& byFormat) {
+  for (const auto& [adInterface, row] : DicConf()) {
+    const auto maker = byFormat.find(row.adType);
+    if (maker == byFormat.end() || m_DicHander.contains(adInterface)) continue;
+    m_DicHander[adInterface] = maker->second(row);
+  }
+}
+
 const IPlatformAdsAdapter::Rows& IPlatformAdsAdapter::DicConf() {
   if (m_DicConf.empty()) InitConfDic();
   return m_DicConf;

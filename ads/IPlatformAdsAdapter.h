@@ -52,6 +52,20 @@ class IPlatformAdsAdapter : public Object {
   void SetDicConf(Rows rows) { m_DicConf = std::move(rows); }
 
  protected:
+  using HandlerMaker = std::unique_ptr<PlatformAdsHandler> (*)(const TDAdConfig& row);
+
+  // A handler of that class, set up for the row.
+  template <class Handler, void (Handler::*Initialize)(const TDAdConfig&)>
+  static std::unique_ptr<PlatformAdsHandler> Make(const TDAdConfig& row) {
+    auto handler = std::make_unique<Handler>();
+    ((*handler).*Initialize)(row);
+    return handler;
+  }
+
+  // Makes a handler for each slot that has none yet, by the maker of its row's format; a format without a maker gets
+  // none.
+  void MakeHandlers(const std::map<int, HandlerMaker>& byFormat);
+
   int m_PlatformType = 0;
   std::map<std::string, std::unique_ptr<PlatformAdsHandler>> m_DicHander;
 

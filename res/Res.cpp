@@ -1,8 +1,10 @@
 #include "res/Res.h"
 
+#include "core/events/EngineEventID.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/base/Format.h"
 #include "platform/data/Classes.h"
+#include "platform/data/NamedEnums.h"
 #include "platform/data/Settings.h"
 #include "platform/storage/Folders.h"
 #include "res/config/AppConfig.h"
@@ -13,7 +15,10 @@
 
 namespace Tovane {
 
-void RegisterResClasses() { Classes::Register<AutoTranslation>(); }
+void RegisterResClasses() {
+  Classes::Register<AutoTranslation>();
+  NamedEnums::Register<EngineEventID>();
+}
 
 void MountPackage() {
   const std::shared_ptr<Archive>& package = FileMgr::S().package();

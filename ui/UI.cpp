@@ -2,6 +2,7 @@
 
 #include "platform/data/Classes.h"
 #include "platform/data/Json.h"
+#include "platform/data/NamedEnums.h"
 #include "ui/bound/AsyncTexture.h"
 #include "ui/bound/MultiStepProgressBar.h"
 #include "ui/bound/NetImageView.h"
@@ -55,6 +56,7 @@
 namespace Tovane {
 
 void RegisterUIClasses() {
+  NamedEnums::Register<EngineUI>();
   Classes::Register<UIRoot, SortingOrderObserver>();
   Classes::Register<GrideLayout, VerticalLayout, ContentSizeFitter, SizeAdjuster, PositionAdjuster, AlphaGradient>();
   Classes::Register<RectTransformModify, CameraSizeAdjuster>();

@@ -35,38 +35,13 @@ void ApplovinMaxAdsAdapter::OnSdkInitialized(const MaxSdkConfiguration&) {
 
 void ApplovinMaxAdsAdapter::InitializeAds() {
   if (!m_IsInitSuccess) return;
-  for (const auto& [adInterface, row] : DicConf()) {
-    if (m_DicHander.contains(adInterface)) continue;
-    std::unique_ptr<PlatformAdsHandler> handler;
-    switch (row.adType) {
-      case AdType::Banner: {
-        auto banner = std::make_unique<ApplovinMaxBannerAdsHandler>();
-        banner->InitializeBannerAds(row);
-        handler = std::move(banner);
-        break;
-      }
-      case AdType::Interstitial: {
-        auto interstitial = std::make_unique<ApplovinMaxInterstitialAdsHandler>();
-        interstitial->InitializeInterstitialAds(row);
-        handler = std::move(interstitial);
-        break;
-      }
-      case AdType::RewardedVideo: {
-        auto rewarded = std::make_unique<ApplovinMaxRewardedAdsHandler>();
-        rewarded->InitializeRewardedAds(row);
-        handler = std::move(rewarded);
-        break;
-      }
-      case AdType::MRec: {
-        auto mrec = std::make_unique<ApplovinMaxMRecAdsHandler>();
-        mrec->InitializeMRecAds(row);
-        handler = std::move(mrec);
-        break;
-      }
-      default: continue;
-    }
-    m_DicHander[adInterface] = std::move(handler);
-  }
+  MakeHandlers(
+      {{AdType::Banner, &Make<ApplovinMaxBannerAdsHandler, &ApplovinMaxBannerAdsHandler::InitializeBannerAds>},
+       {AdType::Interstitial,
+        &Make<ApplovinMaxInterstitialAdsHandler, &ApplovinMaxInterstitialAdsHandler::InitializeInterstitialAds>},
+       {AdType::RewardedVideo,
+        &Make<ApplovinMaxRewardedAdsHandler, &ApplovinMaxRewardedAdsHandler::InitializeRewardedAds>},
+       {AdType::MRec, &Make<ApplovinMaxMRecAdsHandler, &ApplovinMaxMRecAdsHandler::InitializeMRecAds>}});
 }
 
 template <class Handler>

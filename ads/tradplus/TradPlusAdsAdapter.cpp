@@ -38,38 +38,12 @@ void TradPlusAdsAdapter::OnInitFinished(bool success) {
 
 void TradPlusAdsAdapter::InitializeAds() {
   if (!m_IsInitSuccess) return;
-  for (const auto& [adInterface, row] : DicConf()) {
-    if (m_DicHander.contains(adInterface)) continue;
-    std::unique_ptr<PlatformAdsHandler> handler;
-    switch (row.adType) {
-      case AdType::Banner: {
-        auto banner = std::make_unique<TradPlusBannerAdsHandler>();
-        banner->InitializeBannerAds(row);
-        handler = std::move(banner);
-        break;
-      }
-      case AdType::Interstitial: {
-        auto interstitial = std::make_unique<TradPlusInterstitialAdsHandler>();
-        interstitial->InitializeInterstitialAds(row);
-        handler = std::move(interstitial);
-        break;
-      }
-      case AdType::RewardedVideo: {
-        auto rewarded = std::make_unique<TradPlusRewardedAdsHandler>();
-        rewarded->InitializeRewardedAds(row);
-        handler = std::move(rewarded);
-        break;
-      }
-      case AdType::MRec: {
-        auto native = std::make_unique<TradPlusNativeAdsHandler>();
-        native->InitializeNativeAds(row);
-        handler = std::move(native);
-        break;
-      }
-      default: continue;
-    }
-    m_DicHander[adInterface] = std::move(handler);
-  }
+  MakeHandlers(
+      {{AdType::Banner, &Make<TradPlusBannerAdsHandler, &TradPlusBannerAdsHandler::InitializeBannerAds>},
+       {AdType::Interstitial,
+        &Make<TradPlusInterstitialAdsHandler, &TradPlusInterstitialAdsHandler::InitializeInterstitialAds>},
+       {AdType::RewardedVideo, &Make<TradPlusRewardedAdsHandler, &TradPlusRewardedAdsHandler::InitializeRewardedAds>},
+       {AdType::MRec, &Make<TradPlusNativeAdsHandler, &TradPlusNativeAdsHandler::InitializeNativeAds>}});
 }
 
 template <class Handler>

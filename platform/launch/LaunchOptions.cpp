@@ -59,6 +59,10 @@ int RunProgram(int argc, char** argv, const std::string& description,
   // A reader that goes away must not end the program before it has saved.
   std::signal(SIGPIPE, SIG_IGN);
 
+  // Without a zone named, the C library reads the zone file again for every local time it works out, and the package's
+  // reader asks for one for each of its entries.
+  if (!std::getenv("TZ")) setenv("TZ", ":/etc/localtime", 0);
+
   LaunchOptions options;
   CLI::App parser(description, name);
   Declare(parser, options);

@@ -9,6 +9,7 @@
 namespace Tovane {
 
 class Painter;
+class Widget;
 
 // What a node inherits from its ancestors.
 struct DrawScope {
@@ -21,6 +22,9 @@ struct DrawScope {
 
 class Drawable : public Behaviour {
  public:
+  Drawable* AsDrawable() final { return this; }
+  virtual const Widget* AsWidget() const { return nullptr; }
+
   // Amends the scope of this node and its descendants, before any of them draws: a canvas sets the order, a canvas
   // group multiplies the alpha, a mask narrows the clip.
   virtual void Enclose(DrawScope&) const {}

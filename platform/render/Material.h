@@ -8,7 +8,7 @@
 
 namespace Tovane {
 
-NAMED_ENUM(Shader, Default, Additive, Grey, Spotlight, Sweep, Wipe);
+NAMED_ENUM(Shader, Default, Additive, Grey, Spotlight, Sweep, Wipe, Hole, Circles);
 
 // By the member's name, or by "UI/UIClipImage" (the spotlight) and "UIBlinkImage" (the sweep).
 std::optional<Shader> FindShader(std::string_view name);
@@ -26,6 +26,11 @@ class Material : public Asset {
   // A number, a vector or a SpritePtr. Null when it was never set.
   const Value& Get(std::string_view property) const { return m_Properties[property]; }
   void Set(std::string_view property, Value value) { m_Properties.Set(property, std::move(value)); }
+
+  // Four numbers, kept as a list as a .mat file writes them. Reading also takes a 3D vector or a shorter list, and
+  // gives zeros for what is missing.
+  void SetVector(std::string_view property, Vec4 vector);
+  Vec4 GetVector(std::string_view property) const;
 
  private:
   Shader m_Shader;

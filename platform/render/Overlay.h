@@ -28,6 +28,7 @@ struct Item {
   std::string text;
   Style style;
   bool isButton = false;
+  friend bool operator==(const Item&, const Item&) = default;
 };
 const std::vector<Item>& Items();
 

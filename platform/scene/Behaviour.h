@@ -9,6 +9,7 @@
 
 namespace Tovane {
 
+class Drawable;
 class Node;
 
 // Names a running routine or delay.
@@ -38,6 +39,9 @@ class Behaviour : public Object {
   virtual void OnAppQuit() {}
 
   Node& GetNode() const { return *m_Node; }
+
+  // Spares the recorder a cast for each behaviour of each frame.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
   bool Enabled() const { return m_Enabled; }
   void SetEnabled(bool enabled);

@@ -10,7 +10,8 @@ WidgetScope WidgetScope::Of(const Node& node) {
 
 void WidgetScope::Enter(const Node& node) {
   for (const auto& behaviour : node.Behaviours()) {
-    const auto* widget = dynamic_cast<const Widget*>(behaviour.get());
+    const Drawable* drawable = behaviour->AsDrawable();
+    const Widget* widget = drawable ? drawable->AsWidget() : nullptr;
     if (widget && (widget->IsActiveAndEnabled() || !widget->IsDestroyed())) widget->Affect(*this);
   }
 }

@@ -20,6 +20,8 @@ struct WidgetScope {
 
 class Widget : public Drawable {
  public:
+  const Widget* AsWidget() const final { return this; }
+
   // Amends the scope of this node and of all below it. Unlike Enclose, it is asked of disabled widgets too.
   virtual void Affect(WidgetScope&) const {}
 

@@ -10,6 +10,7 @@ struct CellReader {
   void operator()(float* field) const { *field = reader.ReadFloat(); }
   void operator()(bool* field) const { *field = reader.ReadBool(); }
   void operator()(std::string* field) const { *field = reader.ReadString(); }
+  void operator()(std::optional<std::string>* field) const { *field = reader.ReadString(); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The columns that a row class knows, each with the field it fills: {{"SkinId", &skinId}, {"Cost", &cost}}.
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "res/tables/DataStreamReader.h"
@@ -9,7 +10,8 @@ namespace Tovane {
 
 struct Column {
   std::string_view name;
-  std::variant<int*, float*, bool*, std::string*> field;
+  // An optional text stays absent when the file has no such column.
+  std::variant<int*, float*, bool*, std::string*, std::optional<std::string>*> field;
 };
 
 using Columns = std::vector<Column>;

@@ -84,6 +84,22 @@ TEST_F(CrossPromotionTest, AViewOnItsOwnShowsAnotherAppAndItsButtonOpensItsPage)
   }
 }
 
+TEST_F(CrossPromotionTest, TheDownloadButtonOpensTheAppsOwnAddressOrElseItsStorePage) {
+  LaunchWithView(ThreeApps());
+  CrossExtensionView* view = Scene::Current().FindBehaviour<CrossExtensionView>();
+  ASSERT_TRUE(view);
+  for (const char* app : {"com.example.pond", "com.example.cave"}) {
+    view->SetIdentifyer(std::string(app));
+    Do({"tap Scene/DownloadButton", "wait 0.5"});
+  }
+  view->SetIdentifyer(std::string("com.example.nowhere"));
+  EXPECT_EQ(view->configHandler()->identifier, "com.example.cave") << "an id the table lacks changes nothing";
+  EXPECT_THAT(Journal::Calls("Application", "OpenURL"),
+              ElementsAre(ElementsAre("http://example.com/pond"), ElementsAre("market://details?id=com.example.cave")));
+  ASSERT_THAT(Reports("CrossExt"), SizeIs(1));
+  EXPECT_EQ(Reports("CrossExt")[0]["label"], "com.example.cave");
+}
+
 TEST_F(CrossPromotionTest, AViewStaysEmptyWhenThisAppIsAlone) {
   LaunchWithView(Format("{0}com.brindlecote.game\tUniversal\ncom.brindlecote.game.name\tBrindlecote\n", kHead));
   EXPECT_FALSE(Shows("Brindlecote"));

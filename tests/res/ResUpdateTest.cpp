@@ -1,3 +1,4 @@
+#include "platform/base/Strings.h"
 #include "platform/data/Crypto.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
@@ -99,7 +100,10 @@ TEST_F(ResUpdateTest, TheCheckListsTheNewAndTheLaterBundlesButNotTheSameTheOlder
 }
 
 TEST_F(ResUpdateTest, ABundleWithAWrongDigestIsFetchedAgainAndTheNewManifestComesLast) {
-  Serve({Remote("dl/notes", 2), Remote("dl/extra", 1)});
+  // Digests are written in capitals, but any case will do.
+  ABUnit extra = Remote("dl/extra", 1);
+  extra.md5 = ToLower(extra.md5);
+  Serve({Remote("dl/notes", 2), extra});
   Mark("wrong-once", "Assets/dl/extra");
   AddPackage();
   EXPECT_TRUE(Check());

@@ -276,16 +276,7 @@ TEST_F(Sheets, Screens) {
 // cross-promotion panel and view, and the official-version panel.
 TEST_F(Sheets, ServiceScreens) {
   const GraphServer graph;
-  WriteScratchFile("Res/config/app_config.txt",
-                   Format("Bundle\tValue\nstring\tstring\nId\tValue\n"
-                          "com.brindlecote.game\tUniversal\ncom.brindlecote.game.name\tBrindlecote\n"
-                          "com.brindlecote.game.desc\tA snake that pushes, eats and falls.\n"
-                          "com.brindlecote.game.icon\t{0}/11/picture?width=96\n"
-                          "com.example.pond\tUniversal\ncom.example.pond.name\tPond Hop\n"
-                          "com.example.pond.desc\tHop across the lily pads.\n"
-                          "com.example.pond.icon\t{0}/12/picture?width=96\n"
-                          "com.example.pond.preview_image\t{0}/13/picture?width=380\n",
-                          graph.Url()));
+  WriteScratchFile("Res/config/app_config.txt", TwoAppsTable(graph));
   m_Options.sceneFile = WriteScratchFile("scene.tpl", "Scene");
   for (const char* login : {"refused", "granted"}) {
     Launch(Format(R"({{"facebook": {{"graph": "{0}", "login": "{1}"}}}})", graph.Url(), login));

@@ -95,4 +95,21 @@ class GraphServer {
   ScriptedServer m_Server;
 };
 
+// The table of the maker's apps: this one and a pond game, their pictures from `pictures`.
+inline std::string TwoAppsTable(const GraphServer& pictures) {
+  return "Bundle\tValue\nstring\tstring\nId\tValue\n"
+         "com.brindlecote.game\tUniversal\ncom.brindlecote.game.name\tBrindlecote\n"
+         "com.brindlecote.game.desc\tA snake that pushes, eats and falls.\n"
+         "com.brindlecote.game.icon\t" +
+         pictures.Url() +
+         "/11/picture?width=96\n"
+         "com.example.pond\tUniversal\ncom.example.pond.name\tPond Hop\n"
+         "com.example.pond.desc\tHop across the lily pads.\n"
+         "com.example.pond.icon\t" +
+         pictures.Url() +
+         "/12/picture?width=96\n"
+         "com.example.pond.preview_image\t" +
+         pictures.Url() + "/13/picture?width=380\n";
+}
+
 }  // namespace Tovane

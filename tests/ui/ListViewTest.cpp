@@ -16,9 +16,11 @@ template <class List>
 class Tapped : public List {
  public:
   std::vector<int> taps;
+  float progress = -1;
 
  protected:
   void OnClick(int index) override { taps.push_back(index); }
+  void OnProgress(float share) override { progress = share; }
 };
 
 class TappedSimpleList : public Tapped<USimpleListView> {};
@@ -88,6 +90,22 @@ TEST_F(ListViewTest, OnlyARowThatComesIntoViewIsRenderedAndTakesTheCellOfTheOneT
   EXPECT_EQ(first->AnchoredPosition(), Vec2(0, 595 - 25 - 60 * 5));
   EXPECT_EQ(list.Content()->ChildCount(), 5);
   EXPECT_EQ(ActiveCells(list), 5);
+  EXPECT_FLOAT_EQ(list.progress, 2.0f / (20 + 2 - 5));
+}
+
+TEST_F(ListViewTest, AShortCentredListShrinksItsViewportToItself) {
+  Node& area = Show(R"(
+Area size=300,200
+  ViewPort size=300,200
+    List size=300,200
+      +ScrollView inertia=false
+      +TappedSimpleList itemPrefab=Test/Cell spacing=0,10 viewPort=ViewPort alignment=Mid
+)");
+  auto& list = area.FindBelow("List")->Require<TappedSimpleList>();
+  list.SetDataCount(2);
+  EXPECT_EQ(area.Find("ViewPort")->Size(), Vec2(300, 110));
+  EXPECT_EQ(area.Find("ViewPort")->AnchoredPosition(), Vec2(-150, 55));
+  EXPECT_FLOAT_EQ(list.progress, 1);
 }
 
 TEST_F(ListViewTest, AListThatShrankBelowItsScrollStartsAgainAtTheFirstRow) {

@@ -34,7 +34,6 @@ class PopupMenu : public Behaviour {
   void RotateDirImage(Vec3 angle, float duration);
 
   eState currentState() const { return m_CurrentState; }
-  int buttonCount() const { return m_ButtonCount; }
 
  protected:
   void OnClickSelf();

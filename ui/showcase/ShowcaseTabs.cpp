@@ -19,7 +19,6 @@ void ShowcaseTabs::OnWake() {
 
 void ShowcaseTabs::ShowPage(const std::string& name) {
   if (!m_Pages->Find(name)) throw DataError(Format("{0} has no page {1}", GetNode().Name(), name));
-  m_Shown = name;
   for (Node* page : m_Pages->Children()) page->SetActive(page->Name() == name);
   for (Node* tab : m_Tabs->Children()) {
     if (Node* chosen = tab->Find("On")) chosen->SetActive(tab->Name() == "Tab" + name);

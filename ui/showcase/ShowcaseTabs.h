@@ -13,12 +13,10 @@ class ShowcaseTabs : public Behaviour {
 
   // Throws DataError when it has no such page.
   void ShowPage(const std::string& name);
-  const std::string& ShownPage() const { return m_Shown; }
 
  private:
   Ref<Node> m_Tabs, m_Pages;
   std::string m_FirstPage;
-  std::string m_Shown;
 };
 
 }  // namespace Tovane

@@ -46,8 +46,6 @@ class PanelChain {
   int panelCount() const { return m_Stack ? static_cast<int>(m_Stack->size()) : 0; }
   AbstractPanel* rootPanel() const { return m_RootPanel.Get(); }
   void SetRootPanel(AbstractPanel* panel) { m_RootPanel = panel; }
-  // From the bottom up.
-  const std::vector<std::shared_ptr<OpenAction>>* Stack() const { return m_Stack ? &*m_Stack : nullptr; }
 
  private:
   std::optional<std::vector<std::shared_ptr<OpenAction>>> m_Stack;

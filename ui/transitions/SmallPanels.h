@@ -12,7 +12,6 @@ namespace Tovane {
 class LuaPanel : public AbstractPanel {
  public:
   void Describe(Fields& fields) override;
-  const std::string& luaSciptName() const { return m_LuaSciptName; }
 
  protected:
   void OnUIInit() override {}

@@ -103,8 +103,6 @@ class TransitionPanel : public AbstractPanel, public ITransitionHandler, public 
   void OnTransitionDestroy() override {}
   void OnNextPanelReady() override {}
 
-  AbstractPanel* nextPanel() const { return m_NextPanel.Get(); }
-
  protected:
   // Without an OpenParam as its first argument it closes itself.
   void OnPanelOpen(const Args& args) override;

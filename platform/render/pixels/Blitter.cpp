@@ -26,6 +26,42 @@ Pixel Swept(Pixel pixel, Vec2 inSquare, float progress) {
   return Mix(pixel, (pixel >> 24) * 0x01010101, static_cast<int>(light * kFullWeight));
 }
 
+float Distance(Vec2 a, Vec2 b) {
+  const Vec2 away = a - b;
+  return std::sqrt(away.x * away.x + away.y * away.y);
+}
+
+// How far a point lies outside a rectangle with rounded corners, in pixels; less than 0 inside.
+float OutsideRoundedBox(Vec2 point, Vec2 center, Vec2 halfSides, float corner) {
+  corner = std::clamp(corner, 0.0f, std::min(halfSides.x, halfSides.y));
+  const Vec2 beyond(std::abs(point.x - center.x) - halfSides.x + corner,
+                    std::abs(point.y - center.y) - halfSides.y + corner);
+  const float outside = Distance(Vec2(std::max(beyond.x, 0.0f), std::max(beyond.y, 0.0f)), {});
+  return outside + std::min(std::max(beyond.x, beyond.y), 0.0f) - corner;
+}
+
+// What is left of the dark at a point, 0 in the hole and 1 outside it. The shapes are those of GuideHighlightMask:
+// none, a square, a circle round the longer side and a rectangle with rounded corners. Outside its edge the hole is
+// closed.
+float HoleCoverage(const Effect& hole, Vec2 point) {
+  enum { kNone, kSquare, kCircle, kRounded };
+  const Vec2 half = hole.halfSides;
+  const bool open = hole.shape >= kSquare && hole.shape <= kRounded && half.x > 0 && half.y > 0;
+  if (!open || (hole.clipped && !hole.edge.Contains(point))) return 1;
+  const float outside = hole.shape == kCircle
+                            ? Distance(point, hole.center) - std::max(half.x, half.y)
+                            : OutsideRoundedBox(point, hole.center, half, hole.shape == kRounded ? hole.corner : 0);
+  return Clamp01(outside / kHoleSoftness + 0.5f);
+}
+
+// The dark lets some light through everywhere; in either circle, all of it.
+float CirclesCoverage(const Effect& circles, Vec2 point) {
+  const auto outside = [&](Vec2 center) { return Clamp01((Distance(point, center) - circles.amount) / kHoleSoftness); };
+  const float dark =
+      circles.second ? std::min(outside(circles.center), outside(circles.center2)) : outside(circles.center);
+  return dark * (1 - circles.light);
+}
+
 float SectorCoverage(const Sector& sector, Vec2 inSquare, Vec2 sides) {
   const Vec2 fromCenter = (inSquare - Vec2(0.5f, 0.5f)) * sides;
   const float half = std::abs(sector.sweep) / 2, angle = std::atan2(-fromCenter.y, fromCenter.x) / kRadiansPerDegree;
@@ -189,9 +225,13 @@ class Stroke {
       change([&](Pixel pixel, int x) { return Swept(pixel, m_Sampler.InUnitSquare(x, y), effect.amount); });
     } else if ((effect.shader == Shader::Spotlight || effect.shader == Shader::Wipe) && effect.amount > 0) {
       change([&](Pixel pixel, int x) {
-        const Vec2 away = Vec2(x + 0.5f, y + 0.5f) - effect.center;
-        return Fade(pixel, Clamp01((std::sqrt(away.x * away.x + away.y * away.y) - effect.amount) / kHoleSoftness));
+        return Fade(pixel,
+                    Clamp01((Distance(Vec2(x + 0.5f, y + 0.5f), effect.center) - effect.amount) / kHoleSoftness));
       });
+    } else if (effect.shader == Shader::Hole) {
+      change([&](Pixel pixel, int x) { return Fade(pixel, HoleCoverage(effect, Vec2(x + 0.5f, y + 0.5f))); });
+    } else if (effect.shader == Shader::Circles) {
+      change([&](Pixel pixel, int x) { return Fade(pixel, CirclesCoverage(effect, Vec2(x + 0.5f, y + 0.5f))); });
     }
     if (!IsSector()) return;
     change([&](Pixel pixel, int x) {
@@ -231,6 +271,12 @@ void Paint(const DrawList& list, Bitmap& target, const PixelBox& area) {
     if (!(command.box & area).Empty() && strokes.emplace_back(command, area).Hides(area)) break;
   }
   for (Stroke& stroke : Reversed(strokes)) stroke.PaintOn(target);
+}
+
+bool Hides(const DrawCommand& command, const PixelBox& area) {
+  const bool mayHide = !command.mesh && command.box == area && command.masks.empty() && command.color.a >= 1 &&
+                       command.bottomColor.a >= 1 && command.effect.shader == Shader::Default;
+  return mayHide && Stroke(command, area).Hides(area);
 }
 
 }  // namespace Tovane

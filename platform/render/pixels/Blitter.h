@@ -9,4 +9,7 @@ namespace Tovane {
 // Paints the list over what the target holds, within an area that lies inside it.
 void Paint(const DrawList& list, Bitmap& target, const PixelBox& area);
 
+// Whether the command paints every pixel of the area, opaquely. It may rasterise the command's picture to find out.
+bool Hides(const DrawCommand& command, const PixelBox& area);
+
 }  // namespace Tovane

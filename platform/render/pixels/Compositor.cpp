@@ -2,6 +2,8 @@
 
 #include "platform/render/pixels/Blitter.h"
 #include "platform/render/pixels/RasterCache.h"
+#include "platform/render/pixels/Sampler.h"
+#include "platform/render/pixels/SceneRecorder.h"
 
 namespace Tovane {
 namespace {
@@ -31,6 +33,8 @@ std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   if (!resized && m_AllAtRest && list == m_Recorded) return {};
   m_Recorded = list;
   MarkWhatIsResizing(list);
+  LayOnWholePixels(list);
+  DropWhatIsHidden(list, size);
 
   if (resized) m_Frame = Bitmap(size.x, size.y);
   const std::vector<PixelBox> boxes = resized ? std::vector{WholeOf(m_Frame)} : Difference(m_Shown, list);
@@ -38,6 +42,31 @@ std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   RasterCache::Current().BeginFrame();
   for (const PixelBox& box : boxes) Paint(m_Shown, m_Frame, box);
   return boxes;
+}
+
+// Where the painting will put them anyway, so that a picture that moves by less than a pixel is not painted again, and
+// the box of one that moves holds only what it covers. A picture on a grid keeps its own rounding.
+void Compositor::LayOnWholePixels(DrawList& list) {
+  const auto lay = [](DrawCommand& command) {
+    if (!command.atRest || command.mesh || command.cell != Vec2()) return;
+    command.toPixels = Sampler::QuadOf(command);
+    command.box = command.box & PixelBox::Touching(command.toPixels.BoundsOf({0, 0, 1, 1}));
+  };
+  for (DrawCommand& command : list) {
+    lay(command);
+    std::ranges::for_each(command.masks, lay);
+  }
+}
+
+// Whatever lies under the last command that hides the whole frame cannot be seen, and its changes need no painting.
+void Compositor::DropWhatIsHidden(DrawList& list, Vec2 size) {
+  const PixelBox whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+  std::optional<size_t> hiding;
+  for (size_t i = list.size(); i-- > 0 && !hiding;) {
+    if (Hides(list[i], whole)) hiding = i;
+  }
+  NoteWhatHides(list, hiding);
+  if (hiding) list.erase(list.begin(), list.begin() + *hiding);
 }
 
 // A picture that has only just appeared is taken to be at rest, or every new background would be rasterised twice.

@@ -19,6 +19,8 @@ class Compositor {
 
  private:
   void MarkWhatIsResizing(DrawList& list);
+  static void LayOnWholePixels(DrawList& list);
+  static void DropWhatIsHidden(DrawList& list, Vec2 size);
 
   Bitmap m_Frame;
   DrawList m_Shown;

@@ -33,8 +33,19 @@ struct PixelBox {
 // A material, boiled down.
 struct Effect {
   Shader shader = Shader::Default;
-  Vec2 center;       // Of a hole.
+  Vec2 center;       // Of a hole, or of the first circle.
   float amount = 0;  // The hole's radius, or how far across the quad a sweep is.
+
+  // Of a shaped hole: its shape's number, half sides and the radius of its rounded corners; where it may open.
+  int shape = 0;
+  Vec2 halfSides;
+  float corner = 0;
+  bool clipped = false;
+  Rect edge;
+  // Of two circles: the second one's centre, and the share of light that the dark lets through.
+  bool second = false;
+  Vec2 center2;
+  float light = 0;
 
   friend bool operator==(const Effect&, const Effect&) = default;
 };

@@ -100,10 +100,15 @@ inline float Sampler::Axis::Coverage(float place) const {
   return Clamp01(std::min(place + 0.5f, shownTo) - std::max(place - 0.5f, shownFrom));
 }
 
-Sampler::Sampler(const DrawCommand& command, const PixelBox& area) {
-  Affine quad = command.toPixels;
+Affine Sampler::QuadOf(const DrawCommand& command) {
+  const Affine& quad = command.toPixels;
   const bool snapped = command.atRest && IsAlongAnAxis(quad.xAxis) && IsAlongAnAxis(quad.yAxis);
-  if (snapped) quad = OnWholePixels(quad, command.cell);
+  return snapped ? OnWholePixels(quad, command.cell) : quad;
+}
+
+Sampler::Sampler(const DrawCommand& command, const PixelBox& area) {
+  const Affine quad = QuadOf(command);
+  const bool snapped = command.atRest && IsAlongAnAxis(command.toPixels.xAxis) && IsAlongAnAxis(command.toPixels.yAxis);
 
   m_Box = area & command.box & PixelBox::Touching(quad.BoundsOf(command.part));
   if (m_Box.Empty()) return;

@@ -19,6 +19,9 @@ class Sampler {
 
   Sampler(const DrawCommand& command, const PixelBox& area);
 
+  // Where the command's quad is painted: on whole pixels, if it is at rest and upright.
+  static Affine QuadOf(const DrawCommand& command);
+
   // The part of the area that it covers.
   const PixelBox& Box() const { return m_Box; }
   Run Row(int y);

@@ -26,7 +26,7 @@ void Collect(const Node& node, DrawScope scope, int layer, std::vector<Entry>& e
   if (node.Layer() != Node::kDefaultLayer) layer = node.Layer();
   const size_t first = entries.size();
   for (const auto& behaviour : node.Behaviours()) {
-    auto* drawable = behaviour->IsActiveAndEnabled() ? dynamic_cast<Drawable*>(behaviour.get()) : nullptr;
+    Drawable* drawable = behaviour->IsActiveAndEnabled() ? behaviour->AsDrawable() : nullptr;
     if (!drawable) continue;
     drawable->Enclose(scope);
     entries.push_back({drawable});
@@ -57,6 +57,45 @@ DrawCommand Fill(Vec2 size, Color color) {
 
 float LengthOf(Vec2 v) { return v.x == 0 || v.y == 0 ? std::abs(v.x + v.y) : v.Length(); }
 
+// The drawable whose quad hid all that lay under it when the compositor last looked, as a backdrop that fills the
+// screen opaquely does; and the sources of the commands of the last recorded screen, to find it by.
+struct Cover {
+  Ref<Drawable> drawable;
+  uint64_t picture = 0;  // Its fingerprint.
+  std::vector<const Drawable*> sources;
+};
+
+// Whether the quad still fills the screen as it did when it was found to hide all under it. Its picture's pixels were
+// opaque then, and they still are, at any size; where its edges lie outside the screen, no softening shows.
+bool StillCovers(const DrawCommand& command, uint64_t picture) {
+  const Vec2 screen = Screen::Current().Size();
+  const Affine& quad = command.toPixels;
+  const Rect shown = quad.BoundsOf(command.part);
+  const bool plain = !command.mesh && command.masks.empty() && command.masking == Masking::None &&
+                     command.effect.shader == Shader::Default && command.color.a >= 1 && command.bottomColor.a >= 1 &&
+                     std::abs(command.sector.sweep) >= 360 && command.fit == Fit::Stretch;
+  const bool upright = quad.xAxis.y == 0 && quad.yAxis.x == 0;
+  const bool fills = shown.x <= 0 && shown.y <= 0 && shown.Max().x >= screen.x && shown.Max().y >= screen.y;
+  const uint64_t fingerprint = command.picture ? command.picture->Fingerprint() : 0;
+  return plain && upright && fills && fingerprint == picture &&
+         command.box == PixelBox::Within(Rect::Between({}, screen));
+}
+
+// A list of commands, and for each the drawable that gave it: none for a fill.
+struct Recording {
+  DrawList& list;
+  std::vector<const Drawable*> sources;
+
+  void Add(DrawCommand command, const Drawable* source) {
+    list.push_back(std::move(command));
+    sources.push_back(source);
+  }
+  void Drop(size_t from, size_t to) {
+    list.erase(list.begin() + from, list.begin() + to);
+    sources.erase(sources.begin() + from, sources.begin() + to);
+  }
+};
+
 class Recorder final : public Painter {
  public:
   Recorder(const Camera& camera, const std::vector<Entry>& entries, DrawList& list)
@@ -65,6 +104,12 @@ class Recorder final : public Painter {
     const Vec2 size = camera.PixelSize(), center = camera.GetNode().Position().XY();
     m_WorldToPixels = {{pixels, 0}, {0, -pixels}, size / 2 - center * Vec2(pixels, -pixels)};
     m_Whole = PixelBox::Within(Rect::Between({}, size));
+  }
+
+  // Keeps the source of each command beside it.
+  Recorder(const Camera& camera, const std::vector<Entry>& entries, Recording& recording)
+      : Recorder(camera, entries, recording.list) {
+    m_Recording = &recording;
   }
 
   // Over the whole screen, in pixels from its lower left corner.
@@ -90,11 +135,12 @@ class Recorder final : public Painter {
     }
   }
 
-  void RecordAll() {
-    if (m_Camera->Background().a > 0) m_List.push_back(Fill(m_Camera->PixelSize(), m_Camera->Background()));
-    for (const Entry& entry : m_Entries) {
-      if (Enter(entry)) Guarded([&] { entry.drawable->Draw(*this); });
+  void RecordAll(const Drawable* cover = nullptr) {
+    auto entry = cover ? Beyond(*cover) : m_Entries.begin();
+    if (entry == m_Entries.begin() && m_Camera->Background().a > 0) {
+      Add(Fill(m_Camera->PixelSize(), m_Camera->Background()));
     }
+    for (; entry != m_Entries.end(); ++entry) Record(*entry);
   }
 
   void Draw(const Quad& quad) override {
@@ -119,7 +165,7 @@ class Recorder final : public Painter {
     command.sector = quad.sector;
     command.atRest = !quad.fleeting;
     if (quad.masking != Masking::None) SetMasks(quad.masking, command);
-    m_List.push_back(std::move(command));
+    Add(std::move(command));
   }
 
   // Drawn at the size at which the picture's unit square would cover the triangles' bounds.
@@ -158,7 +204,18 @@ class Recorder final : public Painter {
                              std::clamp(std::ceil(bounds.height / spread.y), 1.0f, kLargestRaster));
     }
     command.mesh = SharedMesh(std::move(mesh));
-    m_List.push_back(std::move(command));
+    Add(std::move(command));
+  }
+
+  // When the cover still hides the whole screen, all that was recorded before goes, and so do the entries before it.
+  std::vector<Entry>::const_iterator Beyond(const Drawable& cover) {
+    const auto found = std::ranges::find(m_Entries, &cover, &Entry::drawable);
+    if (found == m_Entries.end()) return m_Entries.begin();
+    const size_t mark = m_List.size();
+    Record(*found);
+    const bool hides = m_List.size() > mark && StillCovers(m_List.back(), Global<Cover>().picture);
+    m_Recording->Drop(hides ? 0 : mark, hides ? m_List.size() - 1 : m_List.size());
+    return hides ? found + 1 : m_Entries.begin();
   }
 
   bool Sees(const Rect& rect) const override {
@@ -166,6 +223,18 @@ class Recorder final : public Painter {
   }
 
  private:
+  void Record(const Entry& entry) {
+    if (!Enter(entry)) return;
+    m_Source = entry.drawable;
+    Guarded([&] { entry.drawable->Draw(*this); });
+    m_Source = nullptr;
+  }
+
+  void Add(DrawCommand command) {
+    if (m_Recording) return m_Recording->Add(std::move(command), m_Source);
+    m_List.push_back(std::move(command));
+  }
+
   bool Enter(const Entry& entry) {
     if (!m_Camera->Shows(entry.layer)) return false;
     m_LocalToPixels = m_WorldToPixels * entry.drawable->GetNode().LocalToWorld();
@@ -206,6 +275,35 @@ class Recorder final : public Painter {
       effect.amount = number("_Radium") / kOpenWipe * (effect.center - command.toPixels.origin).Length();
     } else if (effect.shader == Shader::Sweep) {
       effect.amount = 1 - (number("_CurrentOffset") - number("_StartOffset"));
+    } else if (effect.shader == Shader::Hole) {
+      ApplyHole(material, effect);
+    } else if (effect.shader == Shader::Circles) {
+      const auto center = [&](std::string_view name) {
+        const Vec4 at = material.GetVector(name);
+        return m_LocalToPixels.Point({at.x, at.y});
+      };
+      effect.center = center("_Center");
+      effect.amount = number("_Slider") * m_LocalToPixels.xAxis.Length();
+      effect.second = number("_UseSecondCircle") == 1;
+      if (effect.second) effect.center2 = center("_Center2");
+      effect.light = Clamp01(number("_AlphaSlider"));
+    }
+  }
+
+  // The hole is given in the camera's viewport, 0 to 1 from the lower left corner, and turned into pixels of the
+  // present screen, which is why "_Radio", the aspect that its owner read once, is not needed. "_Radium" is along x.
+  void ApplyHole(const Material& material, Effect& effect) const {
+    const auto number = [&](std::string_view name) { return material.Get(name).Or(0.0f); };
+    const Vec2 size(m_Whole.Width(), m_Whole.Height());
+    const auto toPixels = [&](float x, float y) { return Vec2(x * size.x, (1 - y) * size.y); };
+    effect.shape = material.Get("_Shape").Or(0);
+    effect.center = toPixels(number("_CenterX"), number("_CenterY"));
+    effect.halfSides = Vec2(number("_Width") * size.x, number("_Height") * size.y);
+    effect.corner = number("_Radium") * size.x;
+    effect.clipped = number("_CheckEdge") == 1;
+    if (effect.clipped) {
+      const Vec4 edge = material.GetVector("_Edge");
+      effect.edge = Rect::Between(toPixels(edge.x, edge.w), toPixels(edge.z, edge.y));
     }
   }
 
@@ -227,7 +325,9 @@ class Recorder final : public Painter {
 
   const Camera* m_Camera;  // None for the overlay.
   const std::vector<Entry>& m_Entries;
+  Recording* m_Recording = nullptr;  // None when only the list is wanted.
   DrawList& m_List;
+  const Drawable* m_Source = nullptr;  // Of the quads at hand.
   Affine m_WorldToPixels;
   PixelBox m_Whole;
   std::optional<DrawList> m_Masks;  // Recorded when first needed.
@@ -242,8 +342,16 @@ class Recorder final : public Painter {
 
 DrawList RecordCamera(const Camera& camera) {
   DrawList list;
-  Recorder(camera, SortedDrawables(), list).RecordAll();
+  Recording recording{list};
+  Recorder(camera, SortedDrawables(), recording).RecordAll();
   return list;
+}
+
+void NoteWhatHides(const DrawList& screen, std::optional<size_t> index) {
+  Cover& cover = Global<Cover>();
+  const bool known = index && *index < screen.size() && screen.size() == cover.sources.size();
+  cover.drawable = known ? const_cast<Drawable*>(cover.sources[*index]) : nullptr;
+  cover.picture = known && screen[*index].picture ? screen[*index].picture->Fingerprint() : 0;
 }
 
 DrawList RecordScreen() {
@@ -251,11 +359,15 @@ DrawList RecordScreen() {
   for (const Camera* camera : cameras) camera->Render();
 
   const std::vector<Entry> entries = SortedDrawables();
-  DrawList list = {Fill(Screen::Current().Size(), kBlack)};
+  DrawList list;
   list.reserve(entries.size());
+  Recording recording{list};
+  recording.Add(Fill(Screen::Current().Size(), kBlack), nullptr);
+  Cover& cover = Global<Cover>();
   for (const Camera* camera : cameras) {
-    if (!camera->TargetTexture()) Recorder(*camera, entries, list).RecordAll();
+    if (!camera->TargetTexture()) Recorder(*camera, entries, recording).RecordAll(cover.drawable.Get());
   }
+  cover.sources = std::move(recording.sources);
   Recorder(list).RecordOverlay();
   return list;
 }

@@ -11,6 +11,7 @@
 #include "platform/render/pixels/Compositor.h"
 #include "platform/render/pixels/RasterCache.h"
 #include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Changes.h"
 #include "platform/scene/NodePool.h"
 #include "tests/support/EngineTest.h"
 
@@ -150,6 +151,61 @@ TEST_F(DrawingTest, MasksAndMaterialsDecideWhereAndHowASpriteShows) {
   }
 }
 
+// The hole is placed in the viewport, so at another window size it still lies over the same part of the world. A side
+// of 0.1 is 1.33 world units across x, one of 0.2 is 1.5 across y.
+TEST_F(DrawingTest, AShapedHoleOpensOverItsPartOfTheViewport) {
+  constexpr std::string_view kHole = "_CenterX=0.5 _CenterY=0.5 _Width=0.1 _Height=0.2 _Radium=0.1";
+  struct Case {
+    const char* settings;
+    Color32 middle, side, corner, left, beyond;
+  };
+  for (const Vec2 size : {Vec2(400, 225), Vec2(800, 450)}) {
+    Resize(size.x, size.y);
+    for (const Case& each : {
+             Case{"_Shape=0", kRed, kRed, kRed, kRed, kRed},
+             {"_Shape=1", kBlue, kBlue, kBlue, kBlue, kRed},
+             {"_Shape=2", kBlue, kBlue, kRed, kBlue, kRed},
+             {"_Shape=3", kBlue, kBlue, kRed, kBlue, kRed},
+             {"_Shape=1 _CheckEdge=-1 _Edge=[0.5 0 1 1]", kBlue, kBlue, kBlue, kBlue, kRed},
+             {"_Shape=1 _CheckEdge=1 _Edge=[0.49 0 1 1]", kBlue, kBlue, kBlue, kRed, kRed},
+             {"_Shape=1 _Width=0", kRed, kRed, kRed, kRed, kRed},
+         }) {
+      m_Camera->SetBackground(Color::From(kBlue));
+      Node& node =
+          Build(Format("Dim\n  +SpriteRenderer sprite=Square size=40,40 color=#ff0000 material={{shader=Hole "
+                       "properties={{{0} {1}}}}}",
+                       kHole, each.settings));
+      EXPECT_THAT(ColorsAt({{0, 0}, {1.1, 0}, {1.15, 1.3}, {-1.1, -0.5}, {2, 0}}),
+                  ElementsAre(each.middle, each.side, each.corner, each.left, each.beyond))
+          << each.settings << " at " << size.x << "x" << size.y;
+      node.Destroy();
+    }
+  }
+}
+
+TEST_F(DrawingTest, OneOrTwoCirclesLightTheDarkThatLetsSomeLightThrough) {
+  struct Case {
+    const char* settings;
+    Color32 first, second, between;
+  };
+  const Color32 kHalfLit{127, 0, 128};
+  for (const Case& each : {
+           Case{"_Slider=0.5 _Center=-1,0 _Center2=2,0", kBlue, kRed, kRed},
+           {"_Slider=0.5 _Center=-1,0 _Center2=2,0 _UseSecondCircle=1", kBlue, kBlue, kRed},
+           {"_Slider=0.5 _Center=[-1 0 0 0] _Center2=[2 0 0 0] _UseSecondCircle=1 _AlphaSlider=0.5", kBlue, kBlue,
+            kHalfLit},
+           {"_Slider=0 _Center=-1,0", kRed, kRed, kRed},
+       }) {
+    m_Camera->SetBackground(Color::From(kBlue));
+    Node& node = Build(Format(
+        "Dim\n  +SpriteRenderer sprite=Square size=40,40 color=#ff0000 material={{shader=Circles properties={{{0}}}}}",
+        each.settings));
+    EXPECT_THAT(ColorsAt({{-1.2, 0.2}, {2.3, -0.3}, {0.5, 0}}), ElementsAre(each.first, each.second, each.between))
+        << each.settings;
+    node.Destroy();
+  }
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatSurvivesPng) {
   Build("Thing scale=4\n  +SpriteRenderer sprite=Corner color=#ffffff80");
   const auto texture = std::make_shared<RenderTexture>(320, 180);
@@ -208,6 +264,49 @@ TEST_F(DrawingTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     ASSERT_TRUE(m_Compositor.Frame() == Headless::Screenshot()) << round;
     ASSERT_THAT(Compose(), testing::IsEmpty());
   }
+}
+
+// Counts how often it is asked for its quad: a white square of one world unit.
+struct CountedSquare : Drawable {
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.Draw({.rect = {-0.5f, -0.5f, 1, 1}, .color = {1, 1, 1, 1}});
+  }
+  int draws = 0;
+};
+
+TEST_F(DrawingTest, WhatAnOpaqueBackdropHidesIsNeitherAskedForNorPainted) {
+  CountedSquare& hidden = Node::Create("Hidden").Add<CountedSquare>();
+  Node& backdrop = Build("Backdrop scale=20\n  +SpriteRenderer sprite=Square color=#3060a0 order=1");
+  Node& above = Build("Above\n  +SpriteRenderer sprite=Disc order=2");
+  Compose();
+  Compose();
+  hidden.draws = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    hidden.GetNode().SetPosition({frame * 0.5f, 0});
+    EXPECT_THAT(Compose(), testing::IsEmpty());
+  }
+  EXPECT_EQ(hidden.draws, 0);
+
+  above.SetPosition({1, 1});
+  EXPECT_THAT(Compose(), testing::Not(testing::IsEmpty()));
+  backdrop.Require<SpriteRenderer>().SetColor({1, 1, 1, 0.5f});
+  Compose();
+  EXPECT_GT(hidden.draws, 0);
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
+  Node& square = Build("Square\n  +SpriteRenderer sprite=Square color=#c04020");
+  Compose();
+  constexpr float kPixel = 0.01f;  // In world units, at 100 pixels to one.
+  square.SetPosition({0.3f * kPixel, 0});
+  EXPECT_THAT(Compose(), testing::IsEmpty());
+  square.SetPosition({0.8f * kPixel, 0});
+  const std::vector<PixelBox> painted = Compose();
+  ASSERT_EQ(painted.size(), 1);
+  EXPECT_LE(painted[0].Width(), 102);  // Where it was and where it is, and no more.
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
 // A square of two world units, as two triangles that share a diagonal.
@@ -474,6 +573,15 @@ TEST_F(DrawingTest, OverlayTextsLieOverEveryCameraAndItsButtonsClick) {
   }
   EXPECT_GT(lit, 100);
   EXPECT_NE(shot.At(405, 15), kBlack);  // The button's plate.
+
+  // What is asked for again changes nothing; another text does.
+  const uint64_t revision = Changes::Revision();
+  Step();
+  ask();
+  EXPECT_EQ(Changes::Revision(), revision);
+  Step();
+  Overlay::Label({10, 10, 300, 60}, "FPS:12.00", {.fontSize = 36});
+  EXPECT_GT(Changes::Revision(), revision);
 
   const Vec2 onButton{500, Screen::Current().height - 50.0f};
   Headless::Press(onButton);

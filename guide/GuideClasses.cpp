@@ -1,0 +1,29 @@
+#include "guide/commands/FrameworkCommands.h"
+#include "guide/flow/GuideMgr.h"
+#include "guide/triggers/FrameworkTriggers.h"
+
+namespace Tovane {
+
+// What the framework offers every guide; the other classes of the framework are there for a registration of the
+// caller's.
+void RegisterFrameworkGuideClasses() {
+  GuideMgr::RegisterGuideCommand<ButtonHackCommand>();
+  GuideMgr::RegisterGuideCommand<DelayCommand>();
+  GuideMgr::RegisterGuideCommand<HighlightUICommand>();
+  GuideMgr::RegisterGuideCommand<GuideHandCommand>();
+  GuideMgr::RegisterGuideCommand<PlayAudioCommand>();
+  GuideMgr::RegisterGuideCommand<EventPauseCommand>();
+  GuideMgr::RegisterGuideCommand<TetherFuncCall>();
+  GuideMgr::RegisterGuideCommand<OpenPanelCommand>();
+  GuideMgr::RegisterGuideCommand<ButtonCommand>();
+
+  GuideMgr::RegisterGuideTrigger<TopPanelTrigger>();
+  GuideMgr::RegisterGuideTrigger<UINodeVisibleTrigger>();
+  GuideMgr::RegisterGuideTrigger<EventTrigger>();
+  GuideMgr::RegisterGuideTrigger<EmptyTrigger>();
+
+  GuideMgr::RegisterRuntimeParam<UINodeFinder>();
+  GuideMgr::RegisterRuntimeParam<TetherFuncCall>();
+}
+
+}  // namespace Tovane
