@@ -1,11 +1,7 @@
 #include "res/tools/MemoryMgr.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
-#include <fstream>
-
 #include "core/log/Log.h"
+#include "platform/device/ProcessMemory.h"
 #include "platform/render/Overlay.h"
 #include "res/loading/ResLoader.h"
 #include "res/loading/ResMgr.h"
@@ -17,13 +13,6 @@ constexpr float kLimitShare = 0.7f;
 constexpr Rect kFirstField{10, 660, 700, 30};
 constexpr float kFieldStep = 30;
 constexpr Overlay::Style kFieldStyle{.fontSize = 24, .color = {1, 1, 1, 1}};
-
-double ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  double pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
 
 // Sets `above` past kLimitShare of the limit, and `reported` once past the limit itself, with one error.
 void Check(double shown, double measured, int limitMB, bool& above, bool& reported, const char* warning) {
@@ -43,12 +32,11 @@ void Check(double shown, double measured, int limitMB, bool& above, bool& report
 }  // namespace
 
 MemoryMgr::Figures MemoryMgr::Measure() {
-  const struct mallinfo2 heap = mallinfo2();
-  const double used = static_cast<double>(heap.uordblks + heap.hblkhd);
-  return {.reserved = ResidentBytes(),
-          .totalAllocated = used,
-          .heapSize = static_cast<double>(heap.arena + heap.hblkhd),
-          .heapUsed = used};
+  const ProcessMemory memory = ProcessMemory::Measure();
+  return {.reserved = memory.resident,
+          .totalAllocated = memory.heapUsed,
+          .heapSize = memory.heapSize,
+          .heapUsed = memory.heapUsed};
 }
 
 void MemoryMgr::Init() { Log::i("InitMrmoryMgr"); }
