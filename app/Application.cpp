@@ -6,6 +6,7 @@
 #include "core/game/tasks/TaskParts.h"
 #include "editor/Editor.h"
 #include "frog/Frog.h"
+#include "guide/screens/GuideScreens.h"
 #include "platform/Platform.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
@@ -56,6 +57,7 @@ void RegisterClasses() {
   RegisterEditorClasses();
   RegisterTaskClasses();
   Classes::Register<AppLoader>();
+  RegisterGuideScreenClasses();
 }
 
 void LinkSharingToTheGame() {
