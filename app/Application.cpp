@@ -6,7 +6,7 @@
 #include "core/game/tasks/TaskParts.h"
 #include "editor/Editor.h"
 #include "frog/Frog.h"
-#include "guide/screens/GuideScreens.h"
+#include "guide/Guide.h"
 #include "platform/Platform.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
@@ -55,9 +55,9 @@ void RegisterClasses() {
   RegisterScreenClasses();
   RegisterFrogClasses();
   RegisterEditorClasses();
+  RegisterGuideClasses();
   RegisterTaskClasses();
   Classes::Register<AppLoader>();
-  RegisterGuideScreenClasses();
 }
 
 void LinkSharingToTheGame() {

@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "platform/scene/Node.h"
+#include "platform/scene/Scenes.h"
 
 namespace Tovane {
-
-// Marks its node as one that a change of scene leaves standing.
-class DontDestroyOnLoad : public Behaviour {};
 
 namespace SceneObjectHelper {
 

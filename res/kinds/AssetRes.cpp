@@ -7,12 +7,17 @@
 
 namespace Tovane {
 
-void AssetRes::OnAllocate() {
-  m_BundleName.clear();
-  const AssetData* listed = AssetDataTable::S().GetAssetData(name());
-  if (!listed) return Log::e("Not Find AssetData For Asset:{0}", name());
-  m_BundleName = AssetDataTable::S().GetAssetBundleName(name(), listed->m_AbIndex);
-  if (m_BundleName.empty()) Log::e("Not Find AssetBundle In Config:{0}", listed->m_AbIndex);
+void AssetRes::OnAllocate() { m_BundleName = BundleNameOf(name()); }
+
+std::string AssetRes::BundleNameOf(const std::string& assetName) {
+  const AssetData* listed = AssetDataTable::S().GetAssetData(assetName);
+  if (!listed) {
+    Log::e("Not Find AssetData For Asset:{0}", assetName);
+    return "";
+  }
+  std::string bundleName = AssetDataTable::S().GetAssetBundleName(assetName, listed->m_AbIndex);
+  if (bundleName.empty()) Log::e("Not Find AssetBundle In Config:{0}", listed->m_AbIndex);
+  return bundleName;
 }
 
 std::vector<std::string> AssetRes::GetDependResList() const {

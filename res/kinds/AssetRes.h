@@ -9,6 +9,10 @@ class AssetRes : public PooledRes<AssetRes> {
  public:
   void OnAllocate();
 
+  // The bundle that the manifest gives for the asset; empty, with an error logged, when it lists neither the asset nor
+  // its bundle.
+  static std::string BundleNameOf(const std::string& assetName);
+
   // Empty when the manifest names none; the asset then never loads.
   const std::string& assetBundleName() const { return m_BundleName; }
 

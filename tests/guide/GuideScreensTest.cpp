@@ -26,13 +26,10 @@ class GuideScreensTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Launch();
+    Launch(R"({"AppConfig": {"m_IsGuideActive": true}})");  // For the rows of the guide's panels.
     Wait(1);
     UIDataTable::AddPanelData(kTipsPanel, PanelClass::Of<MyGuideTipsPanel>(), "Guide/MyGuideTipsPanel");
     UIDataTable::AddPanelData(kSkipPanel, PanelClass::Of<SkipGuidePanel>(), "Guide/SkipGuidePanel");
-    UIDataTable::AddPanelData(UIID::GuideWordsPanel, PanelClass::Of<GuideWordsPanel>(), "Guide/GuideWordsPanel");
-    UIDataTable::AddPanelData(UIID::HighlightMaskPanel, PanelClass::Of<GuideHoleMaskPanel>(),
-                              "Guide/GuideHoleMaskPanel");
   }
 
   template <class Panel>
@@ -89,7 +86,16 @@ TEST_F(GuideScreensTest, TheTipsRefuseTextsThatAreNoListAndAnEmptyTextEndsAtOnce
   EXPECT_EQ(UIMgr::S().FindPanel(kTipsPanel), nullptr);
 }
 
-TEST_F(GuideScreensTest, TheWordsStandAtTheirHeightAndOpenNothingWithAFourthArgument) {
+TEST_F(GuideScreensTest, TheWordsStandAtTheirHeightOverTheDimUnlessAFourthArgumentSaysNot) {
+  Open<GuideWordsPanel>(UIID::GuideWordsPanel, {"", "0", "Guide_skip"});
+  const std::vector<AbstractPanel*> shown = UIMgr::S().VisiblePanels();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.back(), UIMgr::S().FindPanel(UIID::GuideWordsPanel));
+  EXPECT_EQ(shown[shown.size() - 2], UIMgr::S().FindPanel(EngineUI::HighlightMaskPanel));
+  UIMgr::S().ClosePanelAsUIID(UIID::GuideWordsPanel);
+  Step(2);
+  EXPECT_EQ(UIMgr::S().FindPanel(EngineUI::HighlightMaskPanel), nullptr);
+
   GuideWordsPanel& words = Open<GuideWordsPanel>(UIID::GuideWordsPanel, {"", "-220", "Guide_tips_3", "nomask"});
   EXPECT_EQ(Below(words, "Root").LocalPosition(), Vec3(0, -220, 0));
   EXPECT_EQ(Below(words, "TxtTips").Require<Text>().GetText(), "Crawl into the exit to win the level. Let's go!");

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "platform/data/Crypto.h"
+#include "platform/scene/Scenes.h"
 #include "res/config/ProjectPathConfig.h"
 #include "res/manifest/AssetDataPackage.h"
 #include "tools/pack/ZipWriter.h"
@@ -21,6 +22,14 @@ ProjectPathConfig PathsOf(const Sources& sources) {
   const auto file = sources.resources.find("config/projectconfig");
   if (file != sources.resources.end()) ReadValue(paths, ParseJson(file->second.bytes), {.strict = true});
   return paths;
+}
+
+// A scene in a bundle is listed under its name, as scenes are asked for; its template stays at "Scenes/<name>".
+AssetData EntryOf(const SourceFile& file, int bundleIndex) {
+  const std::string name = file.Name();
+  const std::string_view folder = Scenes::kFolder;
+  if (name.starts_with(folder)) return {name.substr(folder.size()), bundleIndex, eResType::kABScene};
+  return {name, bundleIndex, eResType::kABAsset};
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ std::string BuildPackage(const Sources& sources, int64_t buildTime) {
 
     const std::string md5 = Crypto::ToHex(Crypto::Digest(Crypto::Hash::Md5, zip));
     const int index = manifest.AddAssetBundleName({name, {}, md5, buildTime, static_cast<int>(zip.size())});
-    for (const auto& [key, file] : files) manifest.AddAssetData({file.Name(), index, eResType::kABAsset});
+    for (const auto& [key, file] : files) manifest.AddAssetData(EntryOf(file, index));
   }
 
   const std::string manifestBytes = manifest.ToBytes();

@@ -1,10 +1,10 @@
-// The game's guide screens and tools that templates name.
+// The tutorial guide's classes that templates name.
 #pragma once
 
 #include "puzzle/Game.h"
 
 namespace Brindlecote::Game {
 
-void RegisterGuideScreenClasses();
+void RegisterGuideClasses();
 
 }  // namespace Brindlecote::Game
