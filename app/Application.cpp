@@ -7,6 +7,7 @@
 #include "core/game/tasks/TaskParts.h"
 #include "editor/Editor.h"
 #include "frog/Frog.h"
+#include "guide/Guide.h"
 #include "platform/Platform.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
@@ -55,6 +56,7 @@ void RegisterClasses() {
   RegisterScreenClasses();
   RegisterFrogClasses();
   RegisterEditorClasses();
+  RegisterGuideClasses();
   RegisterTaskClasses();
   RegisterSceneClasses();
   Classes::Register<AppLoader>();

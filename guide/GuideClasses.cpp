@@ -1,6 +1,11 @@
+#include "guide/Guide.h"
 #include "guide/commands/FrameworkCommands.h"
 #include "guide/flow/GuideMgr.h"
+#include "guide/panels/GuidePanels.h"
+#include "guide/screens/CustomGuideHandPanel.h"
 #include "guide/triggers/FrameworkTriggers.h"
+#include "platform/data/Classes.h"
+#include "platform/data/NamedEnums.h"
 
 namespace Tovane {
 
@@ -27,3 +32,12 @@ void RegisterFrameworkGuideClasses() {
 }
 
 }  // namespace Tovane
+
+namespace Brindlecote::Game {
+
+void RegisterGuideClasses() {
+  Classes::Register<GuideHandPanel, HighlightMaskPanel, GuideHighlightMask, CustomGuideHandPanel>();
+  NamedEnums::Register<GuideMaskShape>();
+}
+
+}  // namespace Brindlecote::Game

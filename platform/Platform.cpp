@@ -2,9 +2,11 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/data/Classes.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderClasses.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/services/ads/AdCard.h"
 #include "platform/widgets/Widgets.h"
@@ -13,6 +15,7 @@ namespace Tovane {
 
 void RegisterPlatformClasses() {
   Input::Start();  // First, so that all the rest of a frame sees its events.
+  Scene::Current().frameBegins.Add(&PlatformLog::DeliverWaiting);
   RegisterRenderClasses();
   RegisterWidgetClasses();
   Classes::Register<AdCard>();

@@ -8,9 +8,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/base/CallStack.h"
 #include "platform/base/TypeName.h"
 
 namespace Tovane::PlatformLog {
@@ -27,6 +29,45 @@ Sink s_Sink;
 std::optional<Severity> s_Quiet;                    // The least that the terminal shows, once quietened.
 std::optional<std::vector<std::string>> s_Waiting;  // For the file that is to come, from Quieten to KeepInFile.
 File s_File{nullptr, &std::fclose};
+
+// A listener that never gets a frame should not hold on to more than this.
+constexpr size_t kMostWaiting = 10000;
+
+std::vector<Listener> s_Listeners;
+std::thread::id s_MainThread;
+std::vector<Message> s_Undelivered;
+bool s_Delivering = false;  // Only the main thread delivers, and only it reads this.
+
+// Enough to see where a line came from.
+constexpr int kTraceCalls = 8;
+
+bool IsOwnCall(const std::string& call) {
+  return call.starts_with("Tovane::PlatformLog::") || call.starts_with("Tovane::CallStack") ||
+         call.starts_with("Tovane::Log::");
+}
+
+std::string StackTrace() {
+  const std::vector<std::string> calls = CallStack();
+  std::string trace;
+  int kept = 0;
+  for (auto call = calls.rbegin(); call != calls.rend() && kept < kTraceCalls; ++call) {
+    if (kept == 0 && IsOwnCall(*call)) continue;
+    trace += *call + "\n";
+    ++kept;
+  }
+  return trace;
+}
+
+void Deliver(const Message& message) {
+  std::vector<Listener> listeners;
+  {
+    const std::lock_guard lock(s_Lock);
+    listeners = s_Listeners;
+  }
+  s_Delivering = true;
+  for (const Listener& listener : listeners) Guarded([&] { listener(message); });
+  s_Delivering = false;
+}
 
 void Print(std::FILE* to, std::string_view line) {
   std::fprintf(to, "%.*s\n", static_cast<int>(line.size()), line.empty() ? "" : line.data());
@@ -49,16 +90,52 @@ std::string OnOneLine(std::string_view line) {
   return flat;
 }
 
-}  // namespace
-
-void Write(Severity severity, std::string_view line) {
-  const std::lock_guard lock(s_Lock);
+void Output(Severity severity, std::string_view line) {
   if (s_Sink) return s_Sink(severity, line);
   if (!s_Quiet) return Print(stderr, line);
 
   const std::string flat = OnOneLine(line);
   if (severity >= *s_Quiet) Print(stderr, flat);
   s_Waiting ? s_Waiting->push_back(flat) : Keep(flat);
+}
+
+}  // namespace
+
+// On the main thread the lines that wait go first, so that listeners hear every line in the order it was written.
+void Write(Severity severity, std::string_view line) {
+  bool deliverNow = false;
+  {
+    const std::lock_guard lock(s_Lock);
+    Output(severity, line);
+    std::erase_if(s_Listeners, [](const Listener& listener) { return !listener; });
+    if (s_Listeners.empty()) return;
+    if (s_Undelivered.size() >= kMostWaiting) s_Undelivered.erase(s_Undelivered.begin());
+    s_Undelivered.push_back({severity, std::string(line), severity == Severity::Info ? std::string() : StackTrace()});
+    deliverNow = std::this_thread::get_id() == s_MainThread && !s_Delivering;
+  }
+  if (deliverNow) DeliverWaiting();
+}
+
+void Listen(Listener listener) {
+  const std::lock_guard lock(s_Lock);
+  s_MainThread = std::this_thread::get_id();
+  if (std::ranges::count(s_Listeners, listener) == 0) s_Listeners.push_back(std::move(listener));
+}
+
+void StopListening(const Listener& listener) {
+  const std::lock_guard lock(s_Lock);
+  std::erase(s_Listeners, listener);
+}
+
+void DeliverWaiting() {
+  if (s_Delivering) return;
+  std::vector<Message> waiting;
+  {
+    const std::lock_guard lock(s_Lock);
+    s_MainThread = std::this_thread::get_id();
+    waiting.swap(s_Undelivered);
+  }
+  for (const Message& message : waiting) Deliver(message);
 }
 
 void Exception(const std::exception& exception) {

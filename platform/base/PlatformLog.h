@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Callback.h"
+
 namespace Tovane {
 
 namespace PlatformLog {
@@ -19,6 +21,22 @@ inline void Info(std::string_view line) { Write(Severity::Info, line); }
 inline void Warning(std::string_view line) { Write(Severity::Warning, line); }
 inline void Error(std::string_view line) { Write(Severity::Error, line); }
 void Exception(const std::exception& exception);
+
+// A line as a listener hears it. Errors, warnings and exceptions carry the calls that led to them, innermost first, one
+// to a line.
+struct Message {
+  Severity severity;
+  std::string text;
+  std::string stackTrace;
+};
+
+// Listeners hear every line, wherever it goes, on the main thread: the lines of other threads, and those that a
+// listener writes, wait there until DeliverWaiting. The main thread is the one that listens or delivers.
+using Listener = Callback<void(const Message&)>;
+void Listen(Listener listener);
+void StopListening(const Listener& listener);
+// Once a frame; part of RegisterPlatformClasses().
+void DeliverWaiting();
 
 // Sends every line to `sink` instead of standard error; an empty one switches back.
 using Sink = std::function<void(Severity, std::string_view)>;

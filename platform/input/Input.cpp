@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/base/Strings.h"
+#include "platform/input/Gestures.h"
 #include "platform/scene/Scene.h"
 
 namespace Tovane {
@@ -167,7 +168,10 @@ bool MultiTouchEnabled() { return Now().multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { Now().multiTouch = enabled; }
 
 void Start() {
-  Scene::Current().frameBegins.Add(+[] { Now().BeginFrame(); });
+  Scene::Current().frameBegins.Add(+[] {
+    Now().BeginFrame();
+    Gestures::Recognise();
+  });
 }
 
 void PostKey(Key key, bool down) { Now().queue.push_back(KeyEvent{key, down}); }

@@ -8,6 +8,9 @@
 
 namespace Tovane::Vibrator {
 
+// The device's own short buzz.
+inline void Vibrate() { Journal::Record("Vibrator", "vibrate"); }
+
 inline void Vibrate(int64_t milliseconds) { Journal::Record("Vibrator", "vibrate", {milliseconds}); }
 
 // Milliseconds off and on in turn, repeating from the index `repeat`; -1 plays them once.

@@ -1,5 +1,7 @@
 #include "res/loading/ResMgr.h"
 
+#include <algorithm>
+
 #include "core/log/Log.h"
 #include "platform/base/Strings.h"
 #include "res/kinds/AssetBundleRes.h"
@@ -7,6 +9,12 @@
 #include "res/manifest/InstalledManifests.h"
 
 namespace Tovane {
+
+int ResMgr::assetBundleCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      m_ResList, [](const ResPtr& res) { return dynamic_cast<const AssetBundleRes*>(res.get()) != nullptr; }));
+}
+
 namespace {
 
 std::string KeyOf(const std::string& name) { return name.find(':') == name.npos ? ToLower(name) : name; }

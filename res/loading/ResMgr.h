@@ -35,6 +35,7 @@ class ResMgr : public TTetherSingleton<ResMgr> {
   }
 
   int totalResCount() const { return static_cast<int>(m_ResList.size()); }
+  int assetBundleCount() const;
 
   // Asks for a sweep in the next frame.
   void SetResMapDirty() { m_IsResMapDirty = true; }

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class GuideFlowTest : public GuideTest {};
 
 TEST_F(GuideFlowTest, AGuideOfEmptyTriggersRunsItsStepsAtOnce) {
-  LaunchWith(GuideRows({"1|EmptyTrigger||0|"}), StepRows({"101|1|EmptyTrigger|DelayCommand:1||0|0"}));
+  LaunchWith(GuideRows({"1^EmptyTrigger^^0^"}), StepRows({"101^1^EmptyTrigger^DelayCommand:1^^0^0"}));
   std::vector<int> announced;
   EventSystem::S().Register(EngineEventID::OnGuideIdChange,
                             {kNoOwner, [&](int, const Args& args) { announced.push_back(args.at(0).As<int>()); }});
@@ -31,9 +31,9 @@ TEST_F(GuideFlowTest, AGuideOfEmptyTriggersRunsItsStepsAtOnce) {
 
 // A step that finishes inside its own start ends its guide there: nothing of it may run again afterwards.
 TEST_F(GuideFlowTest, AStepThatFinishesAsItStartsRunsOnceAndLeavesInputFree) {
-  LaunchWith(GuideRows({"1|EmptyTrigger;EmptyTrigger||0|"}),
-             StepRows({"101|1|EmptyTrigger;EmptyTrigger|OpenPanelCommand:Brindlecote.Game.UIID,SettingPanel;"
-                       "EventPauseCommand||0|0"}));
+  LaunchWith(GuideRows({"1^EmptyTrigger;EmptyTrigger^^0^"}),
+             StepRows({"101^1^EmptyTrigger;EmptyTrigger^OpenPanelCommand:Brindlecote.Game.UIID,SettingPanel;"
+                       "EventPauseCommand^^0^0"}));
   Guides().StartGuideTrack();
   Wait(0.5);
   EXPECT_THAT(StepReports(), ElementsAre("Start_101", "Finish_101"));
@@ -46,9 +46,9 @@ TEST_F(GuideFlowTest, AStepThatFinishesAsItStartsRunsOnceAndLeavesInputFree) {
 TEST_F(GuideFlowTest, AGuideWaitsForTheOneItRequiresAndUntrackableOnesAreStoredAsFinished) {
   // 2 waits for 1; 3 cannot be tracked (no trigger) and so frees 4 in the same call; 5 waits for 9, which never ends.
   LaunchWith(
-      GuideRows({"1|EmptyTrigger||0|", "2|EmptyTrigger||1|", "3|||2|", "4|EmptyTrigger||3|", "5|EmptyTrigger||9|"}),
-      StepRows({"101|1|EmptyTrigger|DelayCommand:1||0|0", "201|2|EmptyTrigger|OpenPanelCommand:x,y||0|0",
-                "401|4|EmptyTrigger|DelayCommand:1||0|0"}));
+      GuideRows({"1^EmptyTrigger^^0^", "2^EmptyTrigger^^1^", "3^^^2^", "4^EmptyTrigger^^3^", "5^EmptyTrigger^^9^"}),
+      StepRows({"101^1^EmptyTrigger^DelayCommand:1^^0^0", "201^2^EmptyTrigger^OpenPanelCommand:x,y^^0^0",
+                "401^4^EmptyTrigger^DelayCommand:1^^0^0"}));
   Guides().StartGuideTrack();
   EXPECT_THAT(Guides().waitingGuides(), testing::SizeIs(4));
   Wait(1.1);
@@ -64,9 +64,9 @@ TEST_F(GuideFlowTest, AGuideWaitsForTheOneItRequiresAndUntrackableOnesAreStoredA
 }
 
 TEST_F(GuideFlowTest, AGuideWhoseJumpTriggersHoldIsSkippedAndOneOfEventsNeverIs) {
-  LaunchWith(GuideRows({"1|EmptyTrigger||0|EmptyTrigger",
-                        "2|EmptyTrigger||0|EventTrigger:Tovane.EngineEventID,OnPanelUpdate"}),
-             StepRows({"101|1|EmptyTrigger|DelayCommand:5||0|0", "201|2|EmptyTrigger|DelayCommand:5||0|0"}));
+  LaunchWith(GuideRows({"1^EmptyTrigger^^0^EmptyTrigger",
+                        "2^EmptyTrigger^^0^EventTrigger:Tovane.EngineEventID,OnPanelUpdate"}),
+             StepRows({"101^1^EmptyTrigger^DelayCommand:5^^0^0", "201^2^EmptyTrigger^DelayCommand:5^^0^0"}));
   Guides().StartGuideTrack();
   EXPECT_TRUE(Finished(1));
   EXPECT_FALSE(Finished(2));
@@ -74,9 +74,9 @@ TEST_F(GuideFlowTest, AGuideWhoseJumpTriggersHoldIsSkippedAndOneOfEventsNeverIs)
 }
 
 TEST_F(GuideFlowTest, AStepWaitsForTheStepItRequiresAndEarlierStepsEndWithALaterOne) {
-  LaunchWith(GuideRows({"1|EmptyTrigger||0|"}),
-             StepRows({"101|1|EmptyTrigger|DelayCommand:2||0|0", "102|1|EmptyTrigger|DelayCommand:1||0|0",
-                       "103|1|EmptyTrigger|DelayCommand:1||102|0"}));
+  LaunchWith(GuideRows({"1^EmptyTrigger^^0^"}),
+             StepRows({"101^1^EmptyTrigger^DelayCommand:2^^0^0", "102^1^EmptyTrigger^DelayCommand:1^^0^0",
+                       "103^1^EmptyTrigger^DelayCommand:1^^102^0"}));
   Guides().StartGuideTrack();
   EXPECT_THAT(StepReports(), ElementsAre("Start_101", "Start_102"));
   Wait(1.1);
@@ -87,10 +87,10 @@ TEST_F(GuideFlowTest, AStepWaitsForTheStepItRequiresAndEarlierStepsEndWithALater
 }
 
 TEST_F(GuideFlowTest, KeyFramesAreStoredNeverLoweredAndResumedAfterARestart) {
-  const std::string guides = GuideRows({"1|EmptyTrigger||0|"});
+  const std::string guides = GuideRows({"1^EmptyTrigger^^0^"});
   const std::string steps =
-      StepRows({"101|1|EmptyTrigger|DelayCommand:3||0|1", "102|1|EmptyTrigger|DelayCommand:1||0|0",
-                "103|1|EmptyTrigger|DelayCommand:5||102|1", "104|1|EmptyTrigger|DelayCommand:20||103|0"});
+      StepRows({"101^1^EmptyTrigger^DelayCommand:3^^0^1", "102^1^EmptyTrigger^DelayCommand:1^^0^0",
+                "103^1^EmptyTrigger^DelayCommand:5^^102^1", "104^1^EmptyTrigger^DelayCommand:20^^103^0"});
   LaunchWith(guides, steps);
   Guides().StartGuideTrack();
   Wait(1.1);
@@ -98,10 +98,10 @@ TEST_F(GuideFlowTest, KeyFramesAreStoredNeverLoweredAndResumedAfterARestart) {
   Wait(5.1);
   EXPECT_EQ(KeyFrame(1), 103);
 
-  LaunchWith(guides, steps);
+  LaunchWith(guides, steps, true);
   Guides().StartGuideTrack();
   EXPECT_THAT(StepReports(), ElementsAre("Start_104"));
-  LaunchWith(guides, steps);
+  LaunchWith(guides, steps, true);
   DataRecord::S().SetInt(GuideMgr::GetLastKeyStepKey(1), 101);
   Guides().StartGuideTrack();
   EXPECT_THAT(StepReports(), ElementsAre("Start_102"));
@@ -110,7 +110,7 @@ TEST_F(GuideFlowTest, KeyFramesAreStoredNeverLoweredAndResumedAfterARestart) {
 }
 
 TEST_F(GuideFlowTest, AStepThatLosesItsTriggersIsSuspendedAndStartsItsCommandsAfresh) {
-  LaunchWith(GuideRows({"1|EmptyTrigger||0|"}), StepRows({"101|1|TopPanelTrigger:SettingPanel|DelayCommand:1||0|0"}));
+  LaunchWith(GuideRows({"1^EmptyTrigger^^0^"}), StepRows({"101^1^TopPanelTrigger:SettingPanel^DelayCommand:1^^0^0"}));
   Guides().StartGuideTrack();
   EXPECT_THAT(StepReports(), IsEmpty());
   UIMgr::S().OpenPanel(UIID::SettingPanel);

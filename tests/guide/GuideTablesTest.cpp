@@ -22,7 +22,7 @@ std::vector<int> Ids(const std::vector<const TDGuideStep*>& rows) {
 class GuideTablesTest : public EngineTest {};
 
 TEST_F(GuideTablesTest, StepsOfAGuideGoByTheirPlaceInTheFile) {
-  TDGuideStepTable::Parse(StepRows({"103|1|||||0", "101|1|||||0", "201|2|||||1", "102|1|||||0", "101|2|||||0"}));
+  TDGuideStepTable::Parse(StepRows({"103^1^^^^^0", "101^1^^^^^0", "201^2^^^^^1", "102^1^^^^^0", "101^2^^^^^0"}));
   EXPECT_TRUE(Logged("Parse Success TDGuideStep"));
   EXPECT_TRUE(Logged("Invaild,  TDGuideStepTable Id already exists 101"));
   EXPECT_EQ(TDGuideStepTable::count(), 4);
@@ -38,9 +38,9 @@ TEST_F(GuideTablesTest, StepsOfAGuideGoByTheirPlaceInTheFile) {
 }
 
 TEST_F(GuideTablesTest, EachTableTellsOfRepeatsAndMissingKeysInItsOwnWords) {
-  TDGuideTable::Parse(GuideRows({"1|EmptyTrigger||0|", "1|EventTrigger||0|"}));
+  TDGuideTable::Parse(GuideRows({"1^EmptyTrigger^^0^", "1^EventTrigger^^0^"}));
   TDTestGuideConfigTable::Parse(
-      TableText("int|int|bool|float|string", "ID|LastID|IsMask|Scale|Tips", {"7|6|1|1.5|Tap here", "7|0|0|0|"}));
+      TableText("int^int^bool^float^string", "ID^LastID^IsMask^Scale^Tips", {"7^6^1^1.5^Tap here", "7^0^0^0^"}));
   EXPECT_EQ(TDGuideTable::GetData(1)->trigger, "EmptyTrigger");
   EXPECT_TRUE(TDTestGuideConfigTable::GetData(7)->isMask);
   EXPECT_TRUE(Logged("Parse Success TDTestGuideConfig"));
@@ -57,8 +57,8 @@ TEST_F(GuideTablesTest, EachTableTellsOfRepeatsAndMissingKeysInItsOwnWords) {
 }
 
 TEST_F(GuideTablesTest, AMissingColumnLeavesItsCellAbsentAndAnEmptyOneEmpty) {
-  TDGuideTable::Parse(TableText("int|string", "Id|Trigger", {"1|EmptyTrigger"}));
-  TDGuideStepTable::Parse(StepRows({"101|1||||0|0"}));
+  TDGuideTable::Parse(TableText("int^string", "Id^Trigger", {"1^EmptyTrigger"}));
+  TDGuideStepTable::Parse(StepRows({"101^1^^^^0^0"}));
   EXPECT_FALSE(TDGuideTable::GetData(1)->commonParam.has_value());
   EXPECT_EQ(TDGuideTable::GetData(1)->requireGuideId, 0);
   EXPECT_EQ(TDGuideStepTable::GetData(101)->commonParam, "");

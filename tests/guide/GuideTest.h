@@ -10,34 +10,40 @@
 
 namespace Brindlecote::Game {
 
-// A table file: a line of descriptions, the types, the names, then the rows; cells are separated by "|".
+// A table file: a line of descriptions, the types, the names, then the rows; cells are separated by "^".
 inline std::string TableText(std::string_view types, std::string_view names, std::initializer_list<std::string> rows) {
   std::string text = std::string(names) + "\n" + std::string(types) + "\n" + std::string(names) + "\n";
   for (const std::string& row : rows) text += row + "\n";
-  std::ranges::replace(text, '|', '\t');
+  std::ranges::replace(text, '^', '\t');
   return text;
 }
 
 // Id, Trigger, CommonParam, RequireGuideId, JumpTrigger.
 inline std::string GuideRows(std::initializer_list<std::string> rows) {
-  return TableText("int|string|string|int|string", "Id|Trigger|CommonParam|RequireGuideId|JumpTrigger", rows);
+  return TableText("int^string^string^int^string", "Id^Trigger^CommonParam^RequireGuideId^JumpTrigger", rows);
 }
 
 // Id, GuideID, Trigger, Command, CommonParam, RequireStepId, KeyFrame.
 inline std::string StepRows(std::initializer_list<std::string> rows) {
-  return TableText("int|int|string|string|string|int|bool",
-                   "Id|GuideID|Trigger|Command|CommonParam|RequireStepId|KeyFrame", rows);
+  return TableText("int^int^string^string^string^int^bool",
+                   "Id^GuideID^Trigger^Command^CommonParam^RequireStepId^KeyFrame", rows);
 }
 
 class GuideTest : public GameTest {
  protected:
-  // The game at its lobby, with these tables in place of the shipped ones.
-  void LaunchWith(const std::string& guides, const std::string& steps) {
+  // The game at its level select, with these tables in place of the shipped ones and, unless kept, no progress of
+  // their guides stored.
+  void LaunchWith(const std::string& guides, const std::string& steps, bool keepProgress = false) {
     Launch();
     Wait(1);
     m_EarlierReports = Reports("Guide").size();
     Tovane::TDGuideTable::Parse(guides);
     Tovane::TDGuideStepTable::Parse(steps);
+    if (keepProgress) return;
+    for (const Tovane::TDGuide& row : Tovane::TDGuideTable::dataList()) {
+      Tovane::DataRecord::S().SetBool(Tovane::GuideMgr::GetGuideKey(row.id), false);
+      Tovane::DataRecord::S().SetInt(Tovane::GuideMgr::GetLastKeyStepKey(row.id), 0);
+    }
   }
 
   static Tovane::GuideMgr& Guides() { return Tovane::GuideMgr::S(); }

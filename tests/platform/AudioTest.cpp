@@ -7,21 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-template <class T>
-std::string Bytes(const std::vector<T>& numbers) {
-  return {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(T)};
-}
-
-std::string Wav(uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples) {
-  const auto chunk = [](const char* tag, const std::string& body) {
-    return tag + Bytes<uint32_t>({static_cast<uint32_t>(body.size())}) + body;
-  };
-  const uint16_t frameBytes = 2 * channels;
-  const std::string format =
-      Bytes<uint16_t>({1, channels}) + Bytes<uint32_t>({rate, rate * frameBytes}) + Bytes<uint16_t>({frameBytes, 16});
-  return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", Bytes(samples)));
-}
-
 class AudioTest : public EngineTest {
  protected:
   AudioTest() {

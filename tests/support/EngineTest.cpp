@@ -16,6 +16,25 @@ void PrintTo(const Vec2& vector, std::ostream* out) { *out << "(" << vector.x <<
 void PrintTo(const Vec3& vector, std::ostream* out) { PrintTo(Value(vector), out); }
 void PrintTo(const Vec3Int& cell, std::ostream* out) { PrintTo(cell.ToVec3(), out); }
 
+namespace {
+
+template <class T>
+std::string Bytes(const std::vector<T>& numbers) {
+  return {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(T)};
+}
+
+}  // namespace
+
+std::string Wav(uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples) {
+  const auto chunk = [](const char* tag, const std::string& body) {
+    return tag + Bytes<uint32_t>({static_cast<uint32_t>(body.size())}) + body;
+  };
+  const uint16_t frameBytes = 2 * channels;
+  const std::string format =
+      Bytes<uint16_t>({1, channels}) + Bytes<uint32_t>({rate, rate * frameBytes}) + Bytes<uint16_t>({frameBytes, 16});
+  return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", Bytes(samples)));
+}
+
 EngineTest::EngineTest() {
   PlatformLog::Redirect([this](PlatformLog::Severity severity, std::string_view line) {
     const std::lock_guard lock(m_LogLock);

@@ -22,6 +22,9 @@ void PrintTo(const Vec2& vector, std::ostream* out);
 void PrintTo(const Vec3& vector, std::ostream* out);
 void PrintTo(const Vec3Int& cell, std::ostream* out);
 
+// The bytes of a .wav file of 16-bit samples, interleaved when there are several channels.
+std::string Wav(uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples);
+
 // A test fails on any exception that the engine caught and logged, unless it asked for it with TakeExceptions().
 class EngineTest : public testing::Test {
  protected:

@@ -1,0 +1,19 @@
+#include "guide/GuidePanelRows.h"
+
+#include "guide/panels/GuidePanels.h"
+#include "guide/screens/CustomGuideHandPanel.h"
+#include "ui/game/UIID.h"
+#include "ui/panels/UIDataTable.h"
+
+namespace Brindlecote::Game {
+
+// The framework's two keep their short names; the game's stand under names of their own, since a short name has one
+// row.
+void RegisterGuidePanels() {
+  UIDataTable::AddPanelData(EngineUI::HighlightMaskPanel, PanelClass::Of<HighlightMaskPanel>(),
+                            "Guide/HighlightMaskPanel");
+  UIDataTable::AddPanelData(EngineUI::GuideHandPanel, PanelClass::Of<GuideHandPanel>(), "Guide/GuideHandPanel");
+  UIDataTable::AddPanelData(UIID::GuideHandPanel, PanelClass::Of<CustomGuideHandPanel>(), "Guide/CustomGuideHandPanel");
+}
+
+}  // namespace Brindlecote::Game
