@@ -22,6 +22,13 @@ class Renderer : public Drawable, public Fadable {
   float Alpha() const override { return m_Color.a; }
   void SetAlpha(float alpha) override { Changes::Set(m_Color.a, alpha); }
 
+  // Its colour, with the alpha of the material's "_Color" where that is set.
+  Color DrawnColor() const {
+    Color color = m_Color;
+    if (!m_Material.Get("_Color").IsNull()) color.a *= m_Material.GetVector("_Color").w;
+    return color;
+  }
+
   Material& GetMaterial() { return m_Material; }
   void SetMaterial(Material material) {
     m_Material = std::move(material);
@@ -36,7 +43,7 @@ class Renderer : public Drawable, public Fadable {
   Quad QuadOf(PicturePtr picture, const Rect& rect) const {
     return {.picture = std::move(picture),
             .rect = rect,
-            .color = m_Color,
+            .color = DrawnColor(),
             .unit = 1 / kUnitsPerWorldUnit,
             .material = &m_Material,
             .masking = m_Masking};
