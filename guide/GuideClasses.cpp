@@ -2,7 +2,10 @@
 #include "guide/commands/FrameworkCommands.h"
 #include "guide/flow/GuideMgr.h"
 #include "guide/panels/GuidePanels.h"
+#include "guide/screens/CircleShaderControl.h"
 #include "guide/screens/CustomGuideHandPanel.h"
+#include "guide/screens/GuideGamePanels.h"
+#include "guide/screens/SceneGuideMgr.h"
 #include "guide/triggers/FrameworkTriggers.h"
 #include "platform/data/Classes.h"
 #include "platform/data/NamedEnums.h"
@@ -37,6 +40,9 @@ namespace Brindlecote::Game {
 
 void RegisterGuideClasses() {
   Classes::Register<GuideHandPanel, HighlightMaskPanel, GuideHighlightMask, CustomGuideHandPanel>();
+  // The framework's own word panel has no template: the game's takes the short name.
+  Classes::Register<MyGuideTipsPanel, GuideWordsPanel, SkipGuidePanel, GuideMaskPanel, GuideHoleMaskPanel,
+                    SceneGuideMgr, CircleShaderControl>();
   NamedEnums::Register<GuideMaskShape>();
 }
 

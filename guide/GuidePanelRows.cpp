@@ -2,6 +2,7 @@
 
 #include "guide/panels/GuidePanels.h"
 #include "guide/screens/CustomGuideHandPanel.h"
+#include "guide/screens/GuideGamePanels.h"
 #include "ui/game/UIID.h"
 #include "ui/panels/UIDataTable.h"
 
@@ -14,6 +15,8 @@ void RegisterGuidePanels() {
                             "Guide/HighlightMaskPanel");
   UIDataTable::AddPanelData(EngineUI::GuideHandPanel, PanelClass::Of<GuideHandPanel>(), "Guide/GuideHandPanel");
   UIDataTable::AddPanelData(UIID::GuideHandPanel, PanelClass::Of<CustomGuideHandPanel>(), "Guide/CustomGuideHandPanel");
+  UIDataTable::AddPanelData(UIID::HighlightMaskPanel, PanelClass::Of<GuideHoleMaskPanel>(), "Guide/GuideHoleMaskPanel");
+  UIDataTable::AddPanelData(UIID::GuideWordsPanel, PanelClass::Of<GuideWordsPanel>(), "Guide/GuideWordsPanel");
 }
 
 }  // namespace Brindlecote::Game

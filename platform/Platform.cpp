@@ -6,6 +6,7 @@
 #include "platform/data/Classes.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderClasses.h"
+#include "platform/scene/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/services/ads/AdCard.h"
@@ -21,6 +22,7 @@ void RegisterPlatformClasses() {
   Classes::Register<AdCard>();
   RegisterAssetKind(".wav", [](AssetFile file) { return std::make_shared<AudioClip>(file.bytes); });
   Classes::Register<AudioSource>();
+  Classes::Register<BoxCollider>();
   RegisterAssetKind(".anim", [](AssetFile file) { return std::make_shared<AnimationSet>(file.bytes, file.file); });
   Classes::Register<Animator>();
   RegisterAssetKind(".tpl", [](AssetFile file) { return std::make_shared<Template>(file.bytes, file.file); });

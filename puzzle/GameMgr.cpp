@@ -2,6 +2,7 @@
 
 #include "core/game/StartProcessModule.h"
 #include "core/log/Log.h"
+#include "guide/GuideModule.h"
 #include "puzzle/flow/GameplayMgr.h"
 #include "ui/game/UIDataModule.h"
 #include "ui/panels/UIMgr.h"
@@ -17,6 +18,9 @@ void GameMgr::ShowLogoPanel() {
 
 void GameMgr::OnActorStart() { AddTetherCom<StartProcessModule>().SetFinishListener({this, &GameMgr::StartGameplay}); }
 
-void GameMgr::StartGameplay() { AddCom<GameplayMgr>(); }
+void GameMgr::StartGameplay() {
+  AddCom<GameplayMgr>();
+  GetCom<GuideModule>()->StartWhenActive();
+}
 
 }  // namespace Brindlecote::Game

@@ -1,4 +1,6 @@
 #include "res/Res.h"
+#include "res/display/CameraCutPiexlWithOutRole.h"
+#include "res/display/RenderCamMgr.h"
 
 #include "core/events/EngineEventID.h"
 #include "platform/assets/AssetStore.h"
@@ -9,6 +11,8 @@
 #include "platform/storage/Folders.h"
 #include "res/config/AppConfig.h"
 #include "res/config/ProjectPathConfig.h"
+#include "res/display/CameraCutPiexlWithOutRole.h"
+#include "res/display/RenderCamMgr.h"
 #include "res/files/FileMgr.h"
 #include "res/language/AutoTranslation.h"
 #include "res/saving/EncryptUtil.h"
@@ -17,6 +21,7 @@ namespace Tovane {
 
 void RegisterResClasses() {
   Classes::Register<AutoTranslation>();
+  Classes::Register<RenderCamMgr, CameraCutPiexlWithOutRole>();
   NamedEnums::Register<EngineEventID>();
 }
 

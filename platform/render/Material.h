@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/assets/AssetStore.h"
@@ -32,9 +33,18 @@ class Material : public Asset {
   void SetVector(std::string_view property, Vec4 vector);
   Vec4 GetVector(std::string_view property) const;
 
+  // Switches of the way it draws, which a file does not hold.
+  void EnableKeyword(std::string_view keyword) { m_Keywords.emplace(keyword); }
+  void DisableKeyword(std::string_view keyword) { m_Keywords.erase(std::string(keyword)); }
+  bool IsKeywordEnabled(std::string_view keyword) const { return m_Keywords.contains(std::string(keyword)); }
+
+  // When it draws among the others; -1 leaves that to the shader.
+  int renderQueue = -1;
+
  private:
   Shader m_Shader;
   ValueMap m_Properties;
+  std::set<std::string> m_Keywords;
 };
 
 }  // namespace Tovane

@@ -15,25 +15,35 @@ class Renderer : public Drawable, public Fadable {
   int OrderIn(const DrawScope&) const override { return m_Order; }
 
   int SortingOrder() const { return m_Order; }
-  void SetSortingOrder(int order) { m_Order = order; }
+  void SetSortingOrder(int order) { Changes::Set(m_Order, order); }
 
   Color GetColor() const { return m_Color; }
-  void SetColor(Color color) { m_Color = color; }
+  void SetColor(Color color) { Changes::Set(m_Color, color); }
   float Alpha() const override { return m_Color.a; }
-  void SetAlpha(float alpha) override { m_Color.a = alpha; }
+  void SetAlpha(float alpha) override { Changes::Set(m_Color.a, alpha); }
+
+  // Its colour, with the alpha of the material's "_Color" where that is set.
+  Color DrawnColor() const {
+    Color color = m_Color;
+    if (!m_Material.Get("_Color").IsNull()) color.a *= m_Material.GetVector("_Color").w;
+    return color;
+  }
 
   Material& GetMaterial() { return m_Material; }
-  void SetMaterial(Material material) { m_Material = std::move(material); }
+  void SetMaterial(Material material) {
+    m_Material = std::move(material);
+    Changes::Note();
+  }
 
   Masking GetMasking() const { return m_Masking; }
-  void SetMasking(Masking masking) { m_Masking = masking; }
+  void SetMasking(Masking masking) { Changes::Set(m_Masking, masking); }
 
  protected:
   // The picture in that rectangle, with this renderer's colour, material and masking.
   Quad QuadOf(PicturePtr picture, const Rect& rect) const {
     return {.picture = std::move(picture),
             .rect = rect,
-            .color = m_Color,
+            .color = DrawnColor(),
             .unit = 1 / kUnitsPerWorldUnit,
             .material = &m_Material,
             .masking = m_Masking};

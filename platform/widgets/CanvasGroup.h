@@ -11,7 +11,7 @@ class CanvasGroup : public Widget, public Fadable {
   void Describe(Fields& fields) override { FIELDS(m_Alpha, m_Interactable, m_BlocksRaycasts); }
 
   float Alpha() const override { return m_Alpha; }
-  void SetAlpha(float alpha) override { m_Alpha = Clamp01(alpha); }
+  void SetAlpha(float alpha) override { Changes::Set(m_Alpha, Clamp01(alpha)); }
 
   // Controls in a group that is not interactable keep their look and still block what lies behind them.
   bool Interactable() const { return m_Interactable; }

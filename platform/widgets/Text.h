@@ -20,10 +20,10 @@ class Text : public Graphic, public HasPreferredSize {
   void SetText(std::string text);
 
   float FontSize() const { return m_Style.size; }
-  void SetFontSize(float size) { m_Style.size = size; }
+  void SetFontSize(float size) { Changes::Set(m_Style.size, size); }
   void SetMinFontSize(float size) { m_MinSize = size; }
-  void SetWrap(bool wrap) { m_Style.wrap = wrap; }
-  void SetAlignment(Alignment alignment) { m_Align = alignment; }
+  void SetWrap(bool wrap) { Changes::Set(m_Style.wrap, wrap); }
+  void SetAlignment(Alignment alignment) { Changes::Set(m_Align, alignment); }
   void SetOutline(float width, Color color);
 
   // Null for the system's fonts, which are set at any size.

@@ -1,5 +1,6 @@
 // What the frames to come are wanted for, which is how long a window may sleep.
 #include "platform/animation/Tween.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tovane {
@@ -13,6 +14,14 @@ class Mover : public Behaviour {
     if (moving) GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(1, 0, 0));
   }
   bool moving = false;
+};
+
+class Fader : public Behaviour {
+ public:
+  void OnFrame() override {
+    auto& renderer = GetNode().Require<SpriteRenderer>();
+    renderer.SetAlpha(renderer.GetColor().a * 0.9f);
+  }
 };
 
 class Waiter : public Behaviour {
@@ -41,6 +50,12 @@ TEST_F(PacingTest, EachKindOfWorkAsksForTheFramesItNeeds) {
       {"a delayed tween", [](Node& node) { Tweens::MoveLocalX(node, 5, 1).SetDelay(0.5f); }, 0.5 - 2 * kFrame},
       {"a frame hook at work", [](Node& node) { node.Add<Mover>().moving = true; }, kFrame},
       {"a frame hook at rest", [](Node& node) { node.Add<Mover>(); }, std::nullopt},
+      {"a frame hook that fades a sprite",
+       [](Node& node) {
+         node.Add<SpriteRenderer>();
+         node.Add<Fader>();
+       },
+       kFrame},
       {"a routine's wait, at half speed",
        [](Node& node) {
          Clock::SetTimeScale(0.5f);

@@ -8,13 +8,6 @@
 namespace Tovane {
 namespace {
 
-// Bottom left, top left, top right, bottom right.
-std::array<Vec3, 4> WorldCorners(const Node& node) {
-  const Rect rect = node.LocalRect();
-  return {node.ToWorld(Vec3(rect.Min())), node.ToWorld({rect.x, rect.Max().y, 0}), node.ToWorld(Vec3(rect.Max())),
-          node.ToWorld({rect.Max().x, rect.y, 0})};
-}
-
 bool ApproximatelyEqual(float a, float b) {
   return std::abs(a - b) < 1e-5f * std::max({1.0f, std::abs(a), std::abs(b)});
 }
@@ -43,6 +36,12 @@ Spot SpotOn(const Canvas& canvas, const Node& target) {
 }  // namespace
 
 Vec2 CanvasPositionOf(const Canvas& canvas, Vec3 world) { return canvas.GetNode().ToLocal(world).XY(); }
+
+std::array<Vec3, 4> WorldCorners(const Node& node) {
+  const Rect rect = node.LocalRect();
+  return {node.ToWorld(Vec3(rect.Min())), node.ToWorld({rect.x, rect.Max().y, 0}), node.ToWorld(Vec3(rect.Max())),
+          node.ToWorld({rect.Max().x, rect.y, 0})};
+}
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);

@@ -12,6 +12,9 @@ namespace Tovane {
 // Where a world point lies in the canvas's own coordinates.
 Vec2 CanvasPositionOf(const Canvas& canvas, Vec3 world);
 
+// The node's corners in the world: bottom left, top left, top right, bottom right.
+std::array<Vec3, 4> WorldCorners(const Node& node);
+
 // Moves towards a target without overshooting, a little slower each frame, as a critically damped spring would.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
