@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/game/AppLoader.h"
+#include "core/game/scenes/SceneLogic.h"
 #include "core/game/tasks/TaskParts.h"
 #include "editor/Editor.h"
 #include "frog/Frog.h"
@@ -57,6 +58,7 @@ void RegisterClasses() {
   RegisterEditorClasses();
   RegisterGuideClasses();
   RegisterTaskClasses();
+  RegisterSceneClasses();
   Classes::Register<AppLoader>();
 }
 

@@ -1,4 +1,7 @@
 #include "screens/Screens.h"
+#include "screens/dev/DevBehaviours.h"
+#include "screens/dev/FBTestPanel.h"
+#include "screens/dev/KitsScene.h"
 
 #include "platform/data/Classes.h"
 #include "screens/levels/LevelPanel.h"
@@ -28,6 +31,8 @@ void RegisterScreenClasses() {
   Classes::Register<WinPanel, MultiplierBar, ChallengeWinPanel, LosePanel, RestartPanel>();
   Classes::Register<ShopPanel, ShopSkinItem, ShopSpecialItem, ShopBgItem, LobbyPanel, SkinPortrait>();
   Classes::Register<SettingPanel, Lanpanel, LanItem>();
+  Classes::Register<VectorEngineTester, CaptureHelperTester, ObjectPoolObserver, TestCompression, FBTestPanel>();
+  Classes::Register<KitsScene>();
 }
 
 }  // namespace Brindlecote::Game

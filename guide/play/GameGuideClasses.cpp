@@ -5,8 +5,8 @@
 #include "core/helpers/Parsers.h"
 #include "core/log/Log.h"
 #include "core/time/Timer.h"
+#include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchGestures.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Clock.h"
@@ -358,7 +358,7 @@ void HighlightUIsCommand::OnFinish(bool /*forceClean*/) {
 
 // --- The rest ---
 
-void ScreenTouchCommand::OnStart() { TouchGestures::Shared().onTouchStart.Add({this, &ScreenTouchCommand::OnTouch}); }
+void ScreenTouchCommand::OnStart() { Gestures::On(GestureKind::TouchStart).Add({this, &ScreenTouchCommand::OnTouch}); }
 
 void ScreenTouchCommand::OnTouch() {
   Log::w("=======screen touched======");
@@ -366,7 +366,7 @@ void ScreenTouchCommand::OnTouch() {
 }
 
 void ScreenTouchCommand::OnFinish(bool /*forceClean*/) {
-  TouchGestures::Shared().onTouchStart.Remove({this, &ScreenTouchCommand::OnTouch});
+  Gestures::On(GestureKind::TouchStart).Remove({this, &ScreenTouchCommand::OnTouch});
 }
 
 void CreateRandomPopCommand::SetParam(const GuideArgs& pv) {

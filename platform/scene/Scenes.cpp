@@ -39,8 +39,10 @@ TemplatePtr ReadScene(const std::string& name, AssetStore* source) {
 void Activate(const std::string& name, const Template& scene, LoadSceneMode mode) {
   SceneList& list = List();
   if (mode == LoadSceneMode::Single) {
-    for (Node* node : Scene::Current().Root().Children()) {
-      if (!node->Get<DontDestroyOnLoad>()) node->Destroy();
+    for (const LoadedScene& earlier : list.loaded) {
+      for (const Ref<Node>& root : earlier.roots) {
+        if (root && !root->Get<DontDestroyOnLoad>()) root->Destroy();
+      }
     }
     list.loaded.clear();
     list.active = name;

@@ -5,9 +5,10 @@
 //   std::shared_ptr<SceneOperation> load = Scenes::LoadAsync("Home", LoadSceneMode::Single);
 //   load->allowSceneActivation = false;   // The progress stops at 0.9 until this is set again.
 //
-// Loading single takes away every top node that carries no DontDestroyOnLoad: the nodes of earlier scenes, and those
-// of the first scene. The singletons' places ([App], [Game], [Tools]) and the interface's root carry one. A load made
-// with the other mode adds the scene's nodes beside the ones that stand.
+// Loading single takes away the nodes of the scenes loaded before, but for those of their top nodes that carry a
+// DontDestroyOnLoad, which then belong to no scene. Nodes that no named scene brought (the first scene's, the
+// singletons' places [App], [Game] and [Tools], the interface's root, the game's own) are left alone. A load made with
+// the other mode adds the scene's nodes beside the ones that stand.
 //
 // Main thread only. Loads advance once a frame, in the routines of the scene's host.
 #pragma once
@@ -23,7 +24,7 @@ namespace Tovane {
 
 class AssetStore;
 
-// Marks a top node as one that a single load leaves standing.
+// Marks a scene's top node as one that a single load leaves standing.
 class DontDestroyOnLoad : public Behaviour {};
 
 enum class LoadSceneMode { Single, Additive };

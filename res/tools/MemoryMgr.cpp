@@ -12,7 +12,7 @@ namespace {
 constexpr float kLimitShare = 0.7f;
 constexpr Rect kFirstField{10, 660, 700, 30};
 constexpr float kFieldStep = 30;
-constexpr Overlay::Style kFieldStyle{.fontSize = 24, .color = {1, 1, 1, 1}};
+constexpr Overlay::Style kFieldStyle{.fontSize = 24, .color = {0.1f, 0.15f, 0.3f, 1}};
 
 // Sets `above` past kLimitShare of the limit, and `reported` once past the limit itself, with one error.
 void Check(double shown, double measured, int limitMB, bool& above, bool& reported, const char* warning) {

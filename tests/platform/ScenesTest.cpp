@@ -36,19 +36,19 @@ class ScenesTest : public EngineTest {
   }
 };
 
-TEST_F(ScenesTest, ASingleLoadReplacesEarlierScenesAndLeavesTheMarkedNodes) {
-  for (const char* kept : {"[App]", "[Game]", "[Tools]", "UIRoot"}) Node::Create(kept).Add<DontDestroyOnLoad>();
-  Node::Create("FirstCamera");
+TEST_F(ScenesTest, ASingleLoadReplacesEarlierScenesAndLeavesWhatNoSceneBrought) {
+  for (const char* kept : {"[App]", "[Game]", "[Tools]", "UIRoot", "FirstCamera"}) Node::Create(kept);
 
   Scenes::Load("Boots", LoadSceneMode::Single);
-  EXPECT_THAT(Tops(), ElementsAre("[App]", "[Game]", "[Tools]", "UIRoot", "Splash"));
+  Scenes::RootsOf("Boots").front()->Add<DontDestroyOnLoad>();
   Scenes::Load("Shop", LoadSceneMode::Additive);
+  EXPECT_THAT(Tops(), ElementsAre("[App]", "[Game]", "[Tools]", "UIRoot", "FirstCamera", "Splash", "Counter"));
   EXPECT_THAT(Scenes::Loaded(), ElementsAre("Boots", "Shop"));
   EXPECT_EQ(Scenes::Active(), "Boots");
 
   Scenes::Load("Home", LoadSceneMode::Single);
   Step();
-  EXPECT_THAT(Tops(), ElementsAre("[App]", "[Game]", "[Tools]", "UIRoot", "Board", "Bar"));
+  EXPECT_THAT(Tops(), ElementsAre("[App]", "[Game]", "[Tools]", "UIRoot", "FirstCamera", "Splash", "Board", "Bar"));
   EXPECT_THAT(Scenes::Loaded(), ElementsAre("Home"));
   EXPECT_EQ(Scenes::Active(), "Home");
   EXPECT_EQ(Scenes::RootsOf("Home").size(), 2u);

@@ -11,6 +11,7 @@
 #include "platform/storage/Journal.h"
 #include "res/files/FilePath.h"
 #include "res/loading/ResLoader.h"
+#include "screens/dev/FBTestPanel.h"
 #include "sdk/SDKEventID.h"
 #include "sdk/SDKUI.h"
 #include "social/facebook/FBPhotoRes.h"
@@ -19,6 +20,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/GraphServer.h"
 #include "tests/support/TestServers.h"
+#include "ui/bound/NetImageView.h"
 #include "ui/panels/UIDataTable.h"
 #include "ui/panels/UIMgr.h"
 
@@ -303,6 +305,28 @@ TEST_F(FacebookTest, WithTheGraphDownThePlayerCardAsksOnce) {
   UIMgr::S().OpenTopPanel(SDKUI::FBPlayerInfoPanel);
   Wait(3);
   EXPECT_EQ(Journal::Calls("Facebook", "API").size(), asked + 1);
+}
+
+TEST_F(FacebookTest, TheTestPanelShowsThePlayersPhotoAfterALoginAndOnlyItsShareButtonSpeaks) {
+  Start();
+  UIDataTable::AddPanelData(SDKUI::FBTestPanel, PanelClass::Of<FBTestPanel>(), "Dev/FBTestPanel");
+  UIMgr::S().OpenTopPanel(SDKUI::FBTestPanel);
+  Wait(1);
+  for (const char* button : {"LoginButton", "OpenInvitePanelButton", "OpenRankPanelButton", "LikeButton"}) {
+    Do({Format("tap FBTestPanel/{0}", button), "wait 0.2"});
+  }
+  EXPECT_FALSE(Logged("This is the share Button Click"));
+  Do({"tap FBTestPanel/OpenSharePanelButton", "wait 0.2"});
+  EXPECT_TRUE(Logged("This is the share Button Click"));
+
+  LogIn();
+  auto* panel = Scene::Current().FindBehaviour<FBTestPanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->OnLogin(true);
+  const NetImageView* photo = panel->GetNode().FindBelow("UserIcon")->Get<NetImageView>();
+  EXPECT_EQ(photo->prefixKey(), "FBPhoto:");
+  EXPECT_EQ(photo->imageUrl(), Social().selfUserID());
+  EXPECT_TRUE(Logged("init Icon"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The home scene.
+// The home scene. Its controller drives the game's modules; it has none yet.
 Home
-  MainCamera tag=MainCamera z=-10
-    +Camera depth=-1 background=#d4f1ff
+  HomeCtrller
+    +SceneHomeCtrller

@@ -1,3 +1,4 @@
+#include "core/game/scenes/SceneHome.h"
 #include "res/kinds/AssetBundleRes.h"
 #include "res/manifest/AssetDataTable.h"
 #include "res/scenes/SceneMgr.h"
@@ -16,6 +17,7 @@ using testing::IsEmpty;
 class SceneMgrTest : public DownloadsTest {
  protected:
   SceneMgrTest() {
+    Brindlecote::Game::RegisterSceneClasses();
     Manifest manifest = WithBundles({{"dl/hollow"}});
     manifest.m_AssetDataArray.push_back({"Hollow", 0, eResType::kABScene});
     WriteScratchFile("Res/Assets/dl/hollow", Pack::Zip({{"Scenes/Other.tpl", "Other\n"}}));
@@ -39,7 +41,7 @@ TEST_F(SceneMgrTest, ABundleSceneLoadsOverFramesAndItsBundleClosesOnceItStands) 
   EXPECT_TRUE(StepUntil([&] { return !m_Heard.empty(); }));
   EXPECT_THAT(m_Heard, ElementsAre("Home ok"));
   EXPECT_THAT(Scenes::Loaded(), ElementsAre("Home"));
-  EXPECT_TRUE(Scene::Current().Find("MainCamera"));
+  EXPECT_TRUE(Scene::Current().FindBehaviour<Brindlecote::Game::SceneHomeCtrller>());
   EXPECT_TRUE(SceneMgr::S().currentLoader());
   EXPECT_EQ(AssetBundleRes::activeCount(), 0);
 }
