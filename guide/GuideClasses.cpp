@@ -6,6 +6,7 @@
 #include "guide/screens/CustomGuideHandPanel.h"
 #include "guide/screens/GuideGamePanels.h"
 #include "guide/screens/SceneGuideMgr.h"
+#include "guide/showcase/GuideShowcase.h"
 #include "guide/triggers/FrameworkTriggers.h"
 #include "platform/data/Classes.h"
 #include "platform/data/NamedEnums.h"
@@ -42,8 +43,8 @@ void RegisterGuideClasses() {
   Classes::Register<GuideHandPanel, HighlightMaskPanel, GuideHighlightMask, CustomGuideHandPanel>();
   // The framework's own word panel has no template: the game's takes the short name.
   Classes::Register<MyGuideTipsPanel, GuideWordsPanel, SkipGuidePanel, GuideMaskPanel, GuideHoleMaskPanel,
-                    SceneGuideMgr, CircleShaderControl>();
-  NamedEnums::Register<GuideMaskShape>();
+                    SceneGuideMgr, CircleShaderControl, GuideShowcasePage>();
+  NamedEnums::Register<GuideMaskShape, GuideShowcaseShow>();
 }
 
 }  // namespace Brindlecote::Game

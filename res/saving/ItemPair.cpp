@@ -3,6 +3,8 @@
 #include <ranges>
 #include <string>
 
+#include "platform/base/Reversed.h"
+
 namespace Tovane {
 
 void ItemPair::SetItemID(int id) {
@@ -23,7 +25,7 @@ void ItemPair::AddItemCount(int count) {
 const std::map<int, std::shared_ptr<ItemPair>>& ItemPairHandler::GetItemMap() {
   if (m_MapBuilt) return m_ItemMap;
   std::erase(a, nullptr);  // A saved null holds no item.
-  for (const std::shared_ptr<ItemPair>& pair : a | std::views::reverse) {
+  for (const std::shared_ptr<ItemPair>& pair : Reversed(a)) {
     pair->SetDirtyRecorder(m_Recorder);
     if (!m_ItemMap.emplace(pair->GetItemID(), pair).second) {
       m_ItemMap.clear();

@@ -88,9 +88,9 @@ void ResPackageHandler::OnConfigLoaded(bool success) {
     ReadRemoteManifest(remote);
     m_NeedUpdateFileList = ABUnitHelper::CalculateLateList(AssetDataTable::S(), remote, true);
     for (const std::string& refused : m_Package.updateBlackList()) {
-      const auto last = std::ranges::find(m_NeedUpdateFileList | std::views::reverse, refused, &ABUnit::abName);
-      if (last != (m_NeedUpdateFileList | std::views::reverse).end())
-        m_NeedUpdateFileList.erase(std::next(last).base());
+      const auto last = std::find_if(m_NeedUpdateFileList.rbegin(), m_NeedUpdateFileList.rend(),
+                                     [&refused](const ABUnit& unit) { return unit.abName == refused; });
+      if (last != m_NeedUpdateFileList.rend()) m_NeedUpdateFileList.erase(std::next(last).base());
     }
     m_NeedUpdateFileCount = static_cast<int>(m_NeedUpdateFileList.size());
     for (const ABUnit& unit : m_NeedUpdateFileList) m_NeedUpdateFileSize += static_cast<float>(unit.fileSize);

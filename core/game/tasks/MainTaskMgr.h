@@ -39,7 +39,7 @@ class MainTaskMgr : public TSingleton<MainTaskMgr> {
  private:
   void OnTaskStateChanged(TaskItem& task);
 
-  MainTaskDataWrapper m_MainTaskData;
+  [[maybe_unused]] MainTaskDataWrapper m_MainTaskData;  // The table of tasks, which nothing here reads yet.
   std::vector<std::shared_ptr<TaskItem>> m_CurTaskList;
   std::vector<IMainTaskObserver*> m_MainTaskObserverList;
 };

@@ -41,7 +41,7 @@ CommandSequence& CommandSequence::Join(std::shared_ptr<CommandNode> command) {
   if (!m_CurrentCommand) {
     group = NewGroup();
     m_FirstCommand = m_CurrentCommand = group;
-  } else if (typeid(*m_CurrentCommand) == typeid(CommandGroup)) {
+  } else if (const CommandNode& current = *m_CurrentCommand; typeid(current) == typeid(CommandGroup)) {
     group = std::static_pointer_cast<CommandGroup>(m_CurrentCommand);
   } else {
     group = NewGroup();

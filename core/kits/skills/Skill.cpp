@@ -5,6 +5,7 @@
 
 #include "core/log/Log.h"
 #include "platform/base/Global.h"
+#include "platform/base/Reversed.h"
 
 namespace Tovane {
 namespace {
@@ -72,7 +73,7 @@ bool AbstractSkillSystem::ReleaseSkill(std::shared_ptr<ISkill> skill, ISkillRele
     return false;
   }
   const std::vector<ISkillReleaseFilter*> filters = m_SkillFilterList;  // A filter may unregister itself.
-  for (ISkillReleaseFilter* filter : filters | std::views::reverse) {
+  for (ISkillReleaseFilter* filter : Reversed(filters)) {
     if (!filter->CheckSkillReleaseAble(*skill, releaser)) return false;
   }
   const std::shared_ptr<SkillInfo> info = SkillInfo::Allocate();
@@ -100,7 +101,7 @@ void AbstractSkillSystem::RemoveSkill(ISkill* skill) {
 
 void AbstractSkillSystem::RemoveAllSkill() {
   const std::vector<std::shared_ptr<SkillInfo>> records = m_SkillInfoList;
-  for (const std::shared_ptr<SkillInfo>& info : records | std::views::reverse) {
+  for (const std::shared_ptr<SkillInfo>& info : Reversed(records)) {
     if (info->skill()) Remove(info.get());
   }
 }
@@ -108,7 +109,7 @@ void AbstractSkillSystem::RemoveAllSkill() {
 void AbstractSkillSystem::RemoveSkillByReleaser(ISkillReleaser* releaser) {
   if (!releaser) return;
   const std::vector<std::shared_ptr<SkillInfo>> records = m_SkillInfoList;
-  for (const std::shared_ptr<SkillInfo>& info : records | std::views::reverse) {
+  for (const std::shared_ptr<SkillInfo>& info : Reversed(records)) {
     if (info->skill() && info->skill()->skillReleaser() == releaser) Remove(info.get());
   }
 }
@@ -119,7 +120,7 @@ void AbstractSkillSystem::Update(float time) {
   if (m_IsPause) return;
   const std::vector<std::shared_ptr<SkillInfo>> records = m_SkillInfoList;
   std::vector<std::shared_ptr<ISkill>> met;
-  for (const std::shared_ptr<SkillInfo>& info : records | std::views::reverse) {
+  for (const std::shared_ptr<SkillInfo>& info : Reversed(records)) {
     if (info->skillState() != SkillState::kRemove && info->skill()) {
       met.push_back(info->skill());
       met.back()->DoSkillUpdate(time);

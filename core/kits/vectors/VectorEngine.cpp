@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ranges>
 
+#include "platform/base/Reversed.h"
+
 namespace Tovane {
 namespace {
 
@@ -45,7 +47,7 @@ std::shared_ptr<VectorData> VectorEngine::Query(VectorData& target) {
 }
 
 void VectorEngine::SortData(VectorData& target) {
-  for (const std::shared_ptr<VectorData>& candidate : m_SourceDataList | std::views::reverse) {
+  for (const std::shared_ptr<VectorData>& candidate : Reversed(m_SourceDataList)) {
     candidate->vectorScore(SqrMagnitude(target, *candidate));
   }
   std::ranges::stable_sort(m_SourceDataList, Nearer);

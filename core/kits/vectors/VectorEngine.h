@@ -43,7 +43,7 @@ class VectorEngine {
   float Weight(int axis) const;
 
   std::vector<std::shared_ptr<VectorData>> m_SourceDataList;
-  int m_Dimension;
+  [[maybe_unused]] int m_Dimension;
   std::vector<float> m_DiamensionWeight;
   float m_CalculateTemp = 0;
 };

@@ -178,7 +178,7 @@ class Recorder final : public Painter {
     Vec2 low(kLongest, kLongest), high = -low, uvLow = low, uvHigh = high;
     for (const MeshVertex& vertex : triangles.vertices) {
       const PixelMesh::Vertex& added = mesh.vertices.emplace_back(
-          toPixels.Point(vertex.position), Vec2(vertex.uv.x, 1 - vertex.uv.y), vertex.color * tint);
+          PixelMesh::Vertex{toPixels.Point(vertex.position), Vec2(vertex.uv.x, 1 - vertex.uv.y), vertex.color * tint});
       low = lower(low, added.position), high = higher(high, added.position);
       uvLow = lower(uvLow, added.uv), uvHigh = higher(uvHigh, added.uv);
     }

@@ -83,7 +83,7 @@ std::optional<MaxAdInfo> AppLovinMax::Auction(const std::string& unitId, std::st
 void AppLovinMax::Load(MaxFullScreenCallbacks& format, Loaded& loaded, const std::string& unitId,
                        std::string_view formatName) {
   std::optional<MaxAdInfo> ad = Auction(unitId, formatName);
-  Later(this, [this, &format, &loaded, unitId, ad] {
+  Later(this, [&format, &loaded, unitId, ad] {
     if (!ad) return format.loadFailed.CallGuarded(unitId, kNoFill);
     loaded[unitId] = *ad;
     format.loaded.CallGuarded(unitId, *ad);

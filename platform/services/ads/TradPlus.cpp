@@ -64,7 +64,8 @@ void TradPlus::DeliverNext() {
     m_IsDelivering = false;
     return;
   }
-  auto [format, notify] = std::move(m_Queue.front());
+  const Format format = m_Queue.front().first;
+  const Notify notify = std::move(m_Queue.front().second);
   m_Queue.pop_front();
   std::erase_if(m_Workers, [](const std::unique_ptr<Worker>& worker) { return worker->Done(); });
   m_Workers.push_back(std::make_unique<Worker>([subscribers = m_Subscribers, format, notify] {

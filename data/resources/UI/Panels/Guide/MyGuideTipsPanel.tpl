@@ -5,8 +5,8 @@ MyGuideTipsPanel : UI/Pieces/Panel
     +Image color=#1a0f1866
     +Button
   Root
-    GuideManImg at=-430,-150 size=300,300
-      +Image sprite=Sprites/Mascot/Guide1 raycastTarget=false
+    GuideManImg at=-370,-150 size=300,300
+      +Image sprite=Sprites/Mascot/SnakeCheer raycastTarget=false
     GuideTextBgImg at=130,-110 size=760,230
       +Image sprite=Sprites/UI/Bubble raycastTarget=false
       Tail : UI/Pieces/Icon anchor=left at=-6,-30 size=56,56 rotation=-90

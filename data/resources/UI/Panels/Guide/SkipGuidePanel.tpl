@@ -5,6 +5,6 @@ SkipGuidePanel : UI/Pieces/Panel
     +Image sprite=Sprites/UI/Pill
     Icon : UI/Pieces/Icon anchor=right at=-40,4 size=40,40
       +Image sprite=Sprites/Icons/Skip
-    Text0 : UI/Pieces/Text/Label anchor=stretch margin=24,8,70,18
+    Text0 : UI/Pieces/Text/Body anchor=stretch margin=24,8,70,18
       +Text size=30
       +AutoTranslation key=Guide_skip
