@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/game/scenes/SceneLogicMgr.h"
 #include "core/log/Log.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/render/Overlay.h"
@@ -17,6 +18,8 @@
 #include "res/tools/DebugLogger.h"
 #include "res/tools/MemoryMgr.h"
 #include "screens/dev/DevBehaviours.h"
+#include "ui/game/UIID.h"
+#include "ui/panels/UIDataTable.h"
 
 namespace Brindlecote::Game {
 namespace {
@@ -86,6 +89,11 @@ void KitsScene::BuildLineOfSight() {
 }
 
 void KitsScene::OnFrame() {
+  // Boots passes on to Home behind the loading panel, once the game has started: the panel needs its gameplay.
+  if (!m_ScenesStarted && m_Time >= kScenesAfterSeconds && UIDataTable::Get(UIID::LoadingPanel)) {
+    m_ScenesStarted = true;
+    SceneLogicMgr::S().Init();
+  }
   m_Time += Clock::GameDelta();
   if (m_Box) {
     const float phase = 2 * std::numbers::pi_v<float> * m_Time / kSwingSeconds;

@@ -1,7 +1,7 @@
-// The developer kits that nothing in the game starts, on one screen: the red log lines and the memory fields over
-// everything, the gestures that the input observers hear (printed on standard output), a model filmed into a sprite,
-// a box swinging through a camera's line of sight (under the node "Sight", scaled to world units), and a button that
-// asks the vector tester for the nearest points.
+// The developer kits that nothing in the game starts, on one screen: the change from Boots to Home, the red log lines
+// and the memory fields over everything, the gestures that the input observers hear (printed on standard output), a
+// model filmed into a sprite, a box swinging through a camera's line of sight (under the node "Sight", scaled to world
+// units), and a button that asks the vector tester for the nearest points.
 #pragma once
 
 #include "core/input/InputMgr.h"
@@ -17,6 +17,7 @@ class KitsScene : public Behaviour {
   static constexpr float kSwingSeconds = 4;
   static constexpr float kStageX = 1000;
   static constexpr int kModelLayer = 9;
+  static constexpr float kScenesAfterSeconds = 2;
 
   void OnWake() override;
   void OnFrame() override;
@@ -41,6 +42,7 @@ class KitsScene : public Behaviour {
   GesturePrinter m_Printer;
   Ref<Node> m_Box;
   float m_Time = 0;
+  bool m_ScenesStarted = false;
 };
 
 }  // namespace Brindlecote::Game

@@ -1,9 +1,11 @@
-// The kits' screen, headless: what build/kits shows in its window.
+// The kits' screen, headless: what build/kits shows in its window, from Boots to Home.
+#include "core/game/scenes/SceneLogicMgr.h"
 #include "core/log/Log.h"
 #include "platform/headless/Headless.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Scenes.h"
 #include "res/display/RenderCamMgr.h"
 #include "res/tools/DebugLogger.h"
 #include "tests/support/GameTest.h"
@@ -13,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class KitsTest : public GameTest {
  protected:
@@ -33,6 +36,12 @@ TEST_F(KitsTest, TheScreenShowsTheOverlayTheModelAndTheBoxThatFadesInTheLineOfSi
   Launch();
   Log::e("A red line for the overlay");
   Wait(0.1);
+  ASSERT_TRUE(StepUntil([] { return SceneLogicMgr::S().IsLoading(); }, 5));
+  EXPECT_THAT(State()["panels"].AsList(), Contains(Value("LoadingPanel")));
+  ASSERT_TRUE(StepUntil([] { return Scenes::IsLoaded("Home") && !SceneLogicMgr::S().IsLoading(); }, 10));
+  EXPECT_EQ(SceneLogicMgr::S().CurSceneEnum(), SceneEnum::Home);
+  Wait(1);
+  EXPECT_THAT(State()["panels"].AsList(), Not(Contains(Value("LoadingPanel"))));
   EXPECT_THAT(OverlayTexts(), Contains("A red line for the overlay"));
   EXPECT_THAT(OverlayTexts(), Contains(HasSubstr("TotalAllocated:")));
   EXPECT_EQ(RenderCamMgr::S().transFreaksRoot->ChildCount(), 1);

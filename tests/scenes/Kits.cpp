@@ -1,7 +1,8 @@
-// kits: the developer kits that nothing in the game starts, over the game in a real window: the red log lines and the
-// memory fields, a model filmed into a sprite, a box that fades as it swings through a camera's line of sight, and a
-// button that asks the vector tester for the nearest points. The gestures that the input observers hear are printed
-// on standard output. It plays in a fresh progress folder, where outLog.txt collects the log.
+// kits: the developer kits that nothing in the game starts, over the game in a real window: the change from Boots to
+// Home behind the loading panel, the red log lines and the memory fields, a model filmed into a sprite, a box that
+// fades as it swings through a camera's line of sight, and a button that asks the vector tester for the nearest
+// points. The gestures that the input observers hear are printed on standard output. It plays in a fresh progress
+// folder, where outLog.txt collects the log.
 #include "app/Application.h"
 #include "platform/desktop/Window.h"
 #include "platform/storage/TemporaryFolder.h"
