@@ -73,6 +73,24 @@ TEST_F(GuideScreensTest, TheTipsAreTypedAndATapGoesOnOnlyOnceATextHasStoodAMomen
   EXPECT_EQ(UIMgr::S().FindPanel(kTipsPanel), nullptr);
 }
 
+// A second nudge, started from wherever the first has moved the arrow to, would carry it off its path.
+TEST_F(GuideScreensTest, TheArrowsNudgeStartsOnceForThePanelsLife) {
+  MyGuideTipsPanel& tips = Open<MyGuideTipsPanel>(kTipsPanel, {ValueList{"Hi"}});
+  Node& arrow = Below(tips, "NextImg");
+  Wait(1);  // Typed, and waiting.
+  const float rest = arrow.Position().x;
+  Wait(0.75);
+  ASSERT_EQ(&Open<MyGuideTipsPanel>(kTipsPanel, {ValueList{"Hi again"}}), &tips);  // Again while it is open.
+  Wait(1.5);
+  float least = rest, most = rest;
+  for (int frame = 0; frame < 90; ++frame, Step()) {
+    least = std::min(least, arrow.Position().x);
+    most = std::max(most, arrow.Position().x);
+  }
+  EXPECT_NEAR(least, rest, 0.005f);
+  EXPECT_NEAR(most, rest + 0.1f, 0.005f);
+}
+
 TEST_F(GuideScreensTest, TheTipsRefuseTextsThatAreNoListAndAnEmptyTextEndsAtOnce) {
   Open<MyGuideTipsPanel>(kTipsPanel, {"just one text"});
   EXPECT_TRUE(Logged("the texts must be a list"));
