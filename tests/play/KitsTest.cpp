@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Image.h"
 #include "res/display/RenderCamMgr.h"
 #include "res/tools/DebugLogger.h"
 #include "tests/support/GameTest.h"
@@ -62,6 +63,16 @@ TEST_F(KitsTest, TheScreenShowsTheOverlayTheModelAndTheBoxThatFadesInTheLineOfSi
   EXPECT_GT(faded, 0);
   EXPECT_GT(whole, 0);
   EXPECT_TRUE(std::filesystem::exists(DebugLogger::S().outPath()));
+}
+
+TEST_F(KitsTest, TheCaptureTesterShowsWhatTheInterfacesCameraSees) {
+  Launch();
+  Wait(1);
+  Node& shot = Build("Shot\n  +CaptureHelperTester image=Picture\n  Picture size=200,100\n    +RawImage");
+  Wait(0.2);
+  const SpritePtr& picture = shot.Find("Picture")->Get<RawImage>()->Texture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Size(), (Vec2{1334, 750}));
 }
 
 }  // namespace
