@@ -321,5 +321,19 @@ TEST_F(GuideCommandsTest, AnEventTriggerStaysReadyOnceItsEventCame) {
   EXPECT_TRUE(invisible.isReady()) << "without a finder it finds nothing";
 }
 
+TEST_F(GuideCommandsTest, ANodeThatGoesAwaySuspendsTheStepThatWaitsForIt) {
+  RunStep("DelayCommand:1", "UINodeFinder:LevelPanel,BtnHome", "UINodeVisibleTrigger:#0");
+  EXPECT_THAT(StepReports(), ElementsAre("Start_101"));
+  Level("BtnHome").SetActive(false);
+  UIMgr::S().SetPanelSortingOrderDirty();
+  Wait(1.5);
+  EXPECT_FALSE(StepDone()) << "suspended, its delay cancelled";
+  Level("BtnHome").SetActive(true);
+  UIMgr::S().SetPanelSortingOrderDirty();
+  Wait(1.2);
+  EXPECT_TRUE(StepDone());
+  EXPECT_THAT(StepReports(), ElementsAre("Start_101", "Start_101", "Finish_101"));
+}
+
 }  // namespace
 }  // namespace Brindlecote::Game
