@@ -101,7 +101,7 @@ void PlayGameTrigger::Stop() {
   m_Listener = {};
 }
 
-void PlayGameTrigger::Report() {
+void SceneObjectWatch::Report() {
   if (m_Listener) m_Listener(isReady(), *this);
 }
 
@@ -117,10 +117,6 @@ void SceneObjectTrigger::Stop() {
   }
   m_IsPolling = false;
   m_Listener = {};
-}
-
-void SceneObjectTrigger::Report() {
-  if (m_Listener) m_Listener(isReady(), *this);
 }
 
 // --- HighlightSceneObjectCommand ---

@@ -44,34 +44,33 @@ class TopUINodeFinder : public IUINodeFinder {
   Ref<Node> m_Result;
 };
 
-// Ready while its finder finds its object. This one looks at its start and at each game start.
-class PlayGameTrigger : public Object, public ITrigger {
+// Ready while its finder finds its object; each kind decides when to look again.
+class SceneObjectWatch : public Object, public ITrigger {
  public:
   bool isReady() const override { return m_Finder && m_Finder->Find(); }
   void SetParam(const GuideArgs& param) override { m_Finder = param.Param<SceneObjectFinder>(0); }
-  void Start(TriggerListener listener) override;
-  void Stop() override;
 
- private:
+ protected:
   void Report();
 
   std::shared_ptr<SceneObjectFinder> m_Finder;
   TriggerListener m_Listener;
 };
 
-// The same, looking every frame while it is started.
-class SceneObjectTrigger : public Object, public ITrigger {
+// Looks at its start and at each game start.
+class PlayGameTrigger : public SceneObjectWatch {
  public:
-  bool isReady() const override { return m_Finder && m_Finder->Find(); }
-  void SetParam(const GuideArgs& param) override { m_Finder = param.Param<SceneObjectFinder>(0); }
+  void Start(TriggerListener listener) override;
+  void Stop() override;
+};
+
+// Looks every frame while it is started.
+class SceneObjectTrigger : public SceneObjectWatch {
+ public:
   void Start(TriggerListener listener) override;
   void Stop() override;
 
  private:
-  void Report();
-
-  std::shared_ptr<SceneObjectFinder> m_Finder;
-  TriggerListener m_Listener;
   bool m_IsPolling = false;
 };
 

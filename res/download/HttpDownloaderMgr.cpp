@@ -18,15 +18,7 @@ int64_t HttpDownloaderMgr::Now() { return static_cast<int64_t>(std::floor(Clock:
 bool HttpDownloaderMgr::AddDownloadTask(std::string uri, std::string localPath, OnDownloadProgress onProgress,
                                         OnDownloadError onError, OnDownloadFinished onFinshed,
                                         OnDownloadBegin onBegin) {
-  const char* refusal = m_IsDownloading || m_TaskCount > 0 ? "HttpDownloaderMgr is busy!"
-                        : uri.empty()                      ? "uri is empty"
-                        : localPath.empty()                ? "LocalPath is empty"
-                        : !onError || !onFinshed           ? "onError & onFinshed should not be null!"
-                                                           : nullptr;
-  if (refusal) {
-    Log::e("{0}", refusal);
-    return false;
-  }
+  if (RefuseDownloadTask(m_IsDownloading || m_TaskCount > 0, uri, localPath, onError, onFinshed)) return false;
   m_Uri = std::move(uri);
   m_SaveFile = std::move(localPath);
   m_OnProgress = std::move(onProgress);

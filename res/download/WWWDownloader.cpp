@@ -10,18 +10,21 @@ namespace Tovane {
 
 int64_t WWWDownloader::currentTimeTick() { return static_cast<int64_t>(std::floor(Clock::RealTime())); }
 
+bool RefuseDownloadTask(bool busy, const std::string& uri, const std::string& localPath, const OnDownloadError& onError,
+                        const OnDownloadFinished& onFinished) {
+  const char* refusal = busy                      ? "HttpDownloaderMgr is busy!"
+                        : uri.empty()             ? "uri is empty"
+                        : localPath.empty()       ? "LocalPath is empty"
+                        : !onError || !onFinished ? "onError & onFinshed should not be null!"
+                                                  : nullptr;
+  if (refusal) Log::e("{0}", refusal);
+  return refusal != nullptr;
+}
+
 bool WWWDownloader::AddDownloadTask(std::string uri, std::string localPath, int fileSize, OnDownloadProgress onProgress,
                                     OnDownloadError onError, OnDownloadFinished onFinshed, OnDownloadBegin onBegin,
                                     OnDownloadValidCheck validChecker, bool logError) {
-  const char* refusal = m_IsDownloading          ? "HttpDownloaderMgr is busy!"
-                        : uri.empty()            ? "uri is empty"
-                        : localPath.empty()      ? "LocalPath is empty"
-                        : !onError || !onFinshed ? "onError & onFinshed should not be null!"
-                                                 : nullptr;
-  if (refusal) {
-    Log::e("{0}", refusal);
-    return false;
-  }
+  if (RefuseDownloadTask(m_IsDownloading, uri, localPath, onError, onFinshed)) return false;
   Clear();
   m_Uri = std::move(uri);
   m_SaveFile = std::move(localPath);

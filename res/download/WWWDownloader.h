@@ -15,6 +15,10 @@ using OnDownloadError = Callback<void(const std::string& errorMsg)>;
 using OnDownloadProgress = Callback<void(int download, int totalFileLenght)>;
 using OnDownloadBegin = Callback<void(int totalLength)>;
 
+// Why a downloader refuses a task, logged, or false when it takes it. Both downloaders ask the same of a task.
+bool RefuseDownloadTask(bool busy, const std::string& uri, const std::string& localPath, const OnDownloadError& onError,
+                        const OnDownloadFinished& onFinished);
+
 class WWWDownloader : public TTetherSingleton<WWWDownloader> {
  public:
   static constexpr TTetherSingletonAttribute kPlace{"[Tools]/HttpDownloader"};

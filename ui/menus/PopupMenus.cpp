@@ -9,6 +9,16 @@ namespace {
 
 constexpr char kLabel[] = "Text";
 
+// A click pulls in what has popped out, and pops out anything else.
+template <class Menu>
+void Toggle(Menu& menu) {
+  if (menu.currentState() == PopState::kPop) {
+    menu.Pull(true);
+  } else {
+    menu.Pop(true);
+  }
+}
+
 // Stops whatever slides the node, and turns its arrow. The same for menus and for their items.
 void TurnArrow(Image* arrow, Vec3 angle, float duration) {
   if (!arrow) return;
@@ -33,13 +43,7 @@ void PopupMenu::OnWake() {
   Pull(false);
 }
 
-void PopupMenu::OnClickSelf() {
-  if (m_CurrentState == eState::kPop) {
-    Pull(true);
-  } else {
-    Pop(true);
-  }
-}
+void PopupMenu::OnClickSelf() { Toggle(*this); }
 
 void PopupMenu::SetControllerButtonText(const std::string& text) {
   if (!m_ControllerButton) return;
@@ -146,13 +150,7 @@ void PopupAction::OnWake() {
   Pop(false);
 }
 
-void PopupAction::OnClickControlButton() {
-  if (m_CurrentState == eState::kPop) {
-    Pull(true);
-  } else {
-    Pop(true);
-  }
-}
+void PopupAction::OnClickControlButton() { Toggle(*this); }
 
 void PopupAction::Pop(bool) {
   if (m_PopItemArray.empty() || m_CurrentState == eState::kPop) return;
