@@ -37,6 +37,7 @@ constexpr double kPatience = 30;        // Seconds for a window or a picture to 
 constexpr double kSettleSeconds = 5;    // From the first picture, or a click, until the screen stands.
 constexpr double kMeasuredSeconds = 6;  // At least five, as the scheduler's figures are steadier over more.
 constexpr double kFreezeAfter = 3;      // Seconds of real time before the frozen window stops game time.
+constexpr int kSettleFrames = 300;      // Five seconds of stepped frames.
 constexpr auto kPoll = std::chrono::milliseconds(1);
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
@@ -194,6 +195,8 @@ class Run {
 
   // Clicks at a point given in pixels from the lower left corner of a window of the design size.
   void Click(Vec2 point) {
+    int width = 0, height = 0;
+    m_BeforeClick = m_Watcher.Pixels(width, height);
     const auto [left, top] = m_Watcher.Origin();
     const float sx = m_Size.first / Screen::kDesignSize.x, sy = m_Size.second / Screen::kDesignSize.y;
     const int x = left + std::lround(point.x * sx), y = top + std::lround((Screen::kDesignSize.y - point.y) * sy);
@@ -202,6 +205,17 @@ class Run {
     int status = 0;
     waitpid(tool, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("xdotool could not click");
+  }
+
+  // Throws unless most of the window changed since the click: a click that missed would measure the first screen again.
+  void ExpectNewScreen() {
+    int width = 0, height = 0;
+    const std::vector<uint32_t> now = m_Watcher.Pixels(width, height);
+    size_t changed = 0;
+    for (size_t i = 0; i < now.size() && i < m_BeforeClick.size(); ++i) changed += now[i] != m_BeforeClick[i];
+    if (now.size() != m_BeforeClick.size() || changed < now.size() / 2) {
+      throw std::runtime_error("the click on Play opened no level");
+    }
   }
 
   // The shares of a core that the game and the X server take over the measured seconds.
@@ -224,12 +238,15 @@ class Run {
   Steady::time_point m_Start;
   pid_t m_Pid = 0;
   std::pair<float, float> m_Size;
+  std::vector<uint32_t> m_BeforeClick;
 };
 
-// Where Play lies on the first screen, found by the driver's own lookup on a game without a window.
+// Where Play lies on the first screen once it has slid into place, found by the driver's own lookup on a game without
+// a window. It can be tapped while it still rises from below the edge.
 Vec2 WherePlayIs() {
   Session game;
   game.FramesUntil([&] { return game.CanTap("LevelPanel/BtnLevel"); });
+  game.Frames(kSettleFrames);
   return Drive::ReachableCenter("LevelPanel/BtnLevel");
 }
 
@@ -258,6 +275,7 @@ std::map<std::string, double> MeasureWindow(int runs) {
       samples["window: peak memory of the first screen"].push_back(run.PeakMegabytes());
       run.Click(play);
       Pause(kSettleSeconds);
+      run.ExpectNewScreen();
       keepShares("board at rest", run.Shares());
     }
     {
