@@ -286,7 +286,9 @@ void Window::FollowGame() {
 }
 
 void Window::Present() {
-  std::vector<PixelBox> changes = m_Compositor.Update(RecordScreen(), Screen::Current().Size());
+  const Vec2 size = Screen::Current().Size();
+  std::vector<PixelBox> changes;
+  if (m_Compositor.MayChange(size)) changes = m_Compositor.Update(RecordScreen(), size);
   if (ScreenPixels::Asked()) ScreenPixels::Keep(m_Compositor.Frame());
   if (changes.empty() && !m_Exposed) return;
 

@@ -4,6 +4,7 @@
 #include "platform/render/pixels/RasterCache.h"
 #include "platform/render/pixels/Sampler.h"
 #include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Changes.h"
 
 namespace Tovane {
 namespace {
@@ -28,8 +29,13 @@ Bitmap PaintStill(const DrawList& list, Vec2 size) {
   return still;
 }
 
+bool Compositor::MayChange(Vec2 size) const {
+  return !m_AllAtRest || Changes::Revision() != m_Revision || size != Vec2(m_Frame.Width(), m_Frame.Height());
+}
+
 std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   const bool resized = size != Vec2(m_Frame.Width(), m_Frame.Height());
+  m_Revision = Changes::Revision();
   if (!resized && m_AllAtRest && list == m_Recorded) return {};
   m_Recorded = list;
   MarkWhatIsResizing(list);
