@@ -264,7 +264,7 @@ class Stroke {
 }  // namespace
 
 // From the front, so that what lies behind an opaque picture is neither rasterised nor painted.
-void Paint(const DrawList& list, Bitmap& target, const PixelBox& area) {
+void Paint(std::span<const DrawCommand> list, Bitmap& target, const PixelBox& area) {
   std::vector<Stroke> strokes;
   strokes.reserve(list.size());
   for (const DrawCommand& command : Reversed(list)) {

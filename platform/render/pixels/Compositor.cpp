@@ -43,10 +43,12 @@ std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   DropWhatIsHidden(list, size);
 
   if (resized) m_Frame = Bitmap(size.x, size.y);
-  const std::vector<PixelBox> boxes = resized ? std::vector{WholeOf(m_Frame)} : Difference(m_Shown, list);
+  std::vector<size_t> changed;
+  const std::vector<PixelBox> boxes = resized ? std::vector{WholeOf(m_Frame)} : Difference(m_Shown, list, &changed);
+  m_Backdrops.Follow(resized ? DrawList() : m_Shown, list, changed);
   m_Shown = std::move(list);
   RasterCache::Current().BeginFrame();
-  for (const PixelBox& box : boxes) Paint(m_Shown, m_Frame, box);
+  for (const PixelBox& box : boxes) m_Backdrops.Paint(m_Shown, m_Frame, box);
   return boxes;
 }
 

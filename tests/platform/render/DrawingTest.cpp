@@ -309,6 +309,29 @@ TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
+// The layers under a spinning picture are painted once and then kept, until one of them changes where it spins: in the
+// box painted now, or in a corner that only its turns of 45 degrees reach.
+TEST_F(DrawingTest, WhatLiesUnderAPictureThatKeepsTurningIsKeptUntilItChanges) {
+  Resize(333, 187);
+  Build("Ground scale=8\n  +SpriteRenderer sprite=Square color=#3060a0");
+  Node& under = Build("Under\n  +SpriteRenderer sprite=Frame size=3,2 fit=Sliced color=#ffffffc0 order=1");
+  Node& speck = Build("Speck scale=0.1\n  +SpriteRenderer sprite=Square order=1");
+  speck.SetPosition({0.6f, 0.6f});
+  Node& spinning = Build("Spinning\n  +SpriteRenderer sprite=Corner order=2");
+  Node& over = Build("Over\n  +SpriteRenderer sprite=Disc color=#80ff80a0 order=3");
+  Compose();
+  const size_t cached = RasterCache::Current().Bytes();
+  for (int frame = 1; frame <= 40; ++frame) {
+    spinning.SetLocalRotation(std::array{45, 90, 135, 180, 270}[frame % 5] + frame / 5 * 360);
+    if (frame % 10 == 4) speck.Require<SpriteRenderer>().SetColor({1, frame / 40.0f, 0, 1});
+    if (frame % 10 == 7) under.SetPosition({frame / 40.0f, 0});
+    if (frame % 10 == 8) over.SetPosition({0, frame / 40.0f});
+    Compose();
+    ASSERT_TRUE(m_Compositor.Frame() == Headless::Screenshot()) << frame;
+  }
+  EXPECT_GT(RasterCache::Current().Bytes(), cached);
+}
+
 // A square of two world units, as two triangles that share a diagonal.
 constexpr char kSquareMesh[] = R"({"vertices": [[-1,-1], [-1,1], [1,1], [1,-1]], "uvs": [[0,0], [0,1], [1,1], [1,0]],
                                    "triangles": [0,1,2, 0,2,3]})";
