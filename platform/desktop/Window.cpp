@@ -307,7 +307,9 @@ void Window::Present() {
     m_Compositor.PaintInto(rows);
     whole = true;
   }
-  const std::vector<PixelBox> changes = m_Compositor.Update(RecordScreen(), Screen::Current().Size());
+  const Vec2 size = Screen::Current().Size();
+  std::vector<PixelBox> changes;
+  if (m_Compositor.MayChange(size)) changes = m_Compositor.Update(RecordScreen(), size);
   if (ScreenPixels::Asked()) ScreenPixels::Keep(m_Rows.pixels ? m_Rows.Copy() : m_Compositor.Frame());
   if (changes.empty() && !whole) return;
 

@@ -3,6 +3,7 @@
 #include "platform/render/pixels/RasterCache.h"
 #include "platform/render/pixels/Sampler.h"
 #include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Changes.h"
 
 namespace Tovane {
 namespace {
@@ -32,8 +33,14 @@ void Compositor::PaintInto(const PixelRows& target) {
   m_Unpainted = true;
 }
 
+bool Compositor::MayChange(Vec2 size) const {
+  return !m_AllAtRest || Changes::Revision() != m_Revision || m_Unpainted ||
+         size != Vec2(m_Target.width, m_Target.height);
+}
+
 std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   const bool resized = size != Vec2(m_Target.width, m_Target.height) || std::exchange(m_Unpainted, false);
+  m_Revision = Changes::Revision();
   if (!resized && m_AllAtRest && list == m_Recorded) return {};
   m_Recorded = list;
   MarkWhatIsResizing(list);

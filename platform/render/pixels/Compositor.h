@@ -16,6 +16,11 @@ class Compositor {
   Compositor() = default;
   Compositor(const Compositor&) = delete;  // The copy would paint into the frame of the original.
 
+  // Whether a record of the screen could show anything new: a change was noted since the last update, a picture is
+  // still coming to rest, it is to paint anew, or the size is another. While it could not, the screen need not be
+  // recorded at all.
+  bool MayChange(Vec2 size) const;
+
   // The list must cover the whole frame opaquely. Gives the boxes that were painted: none when nothing changed.
   std::vector<PixelBox> Update(DrawList list, Vec2 size);
 
@@ -40,7 +45,8 @@ class Compositor {
   std::unordered_set<uint64_t> m_Pictures;
   std::unordered_map<uint64_t, int> m_FramesToRest;
 
-  DrawList m_Recorded;  // As it was given.
+  DrawList m_Recorded;      // As it was given.
+  uint64_t m_Revision = 0;  // Of the scene's changes, when it was given.
   bool m_AllAtRest = false;
 };
 
