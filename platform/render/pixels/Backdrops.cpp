@@ -5,7 +5,6 @@
 #include <span>
 
 #include "platform/render/Screen.h"
-#include "platform/render/pixels/Blitter.h"
 #include "platform/render/pixels/RasterCache.h"
 
 namespace Tovane {
@@ -24,7 +23,8 @@ bool Meet(const PixelBox& a, const PixelBox& b) { return !(a & b).Empty(); }
 size_t BytesOf(const PixelBox& box) { return sizeof(Pixel) * box.Width() * box.Height(); }
 
 // That box of `from`, to `left`, `top` in `to`.
-void Copy(const Bitmap& from, Bitmap& to, const PixelBox& box, int left, int top) {
+template <class From, class To>
+void Copy(const From& from, To&& to, const PixelBox& box, int left, int top) {
   for (int y = 0; y < box.Height(); ++y) {
     std::memcpy(to.Row(top + y) + left, from.Row(box.top + y) + box.left, sizeof(Pixel) * box.Width());
   }
@@ -54,7 +54,7 @@ void Backdrops::Forget() {
   while (!m_Kept.empty()) Drop(m_Kept.begin());
 }
 
-void Backdrops::Paint(const DrawList& list, Bitmap& target, const PixelBox& box) {
+void Backdrops::Paint(const DrawList& list, const PixelRows& target, const PixelBox& box) {
   const std::span<const DrawCommand> all = list;
   const size_t below = m_Follows ? std::min(StillBelow(box), list.size()) : 0;
   const bool recurs = std::ranges::any_of(m_Painted, [&](const PixelBox& painted) { return Meet(painted, box); });
@@ -84,7 +84,7 @@ size_t Backdrops::StillBelow(const PixelBox& box) const {
 }
 
 // In place of what was kept about it.
-void Backdrops::Keep(const Bitmap& target, const PixelBox& box, size_t below) {
+void Backdrops::Keep(const PixelRows& target, const PixelBox& box, size_t below) {
   for (auto kept = m_Kept.begin(); kept != m_Kept.end();) kept = Meet(kept->box, box) ? Drop(kept) : kept + 1;
   const size_t bytes = BytesOf(box);
   if (m_Bytes + bytes > kMostScreenfuls * Screen::kDesignSize.x * Screen::kDesignSize.y * sizeof(Pixel)) return;

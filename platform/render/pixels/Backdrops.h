@@ -2,7 +2,7 @@
 // it: the map under a pulsing button, the sky behind a spinning exit.
 #pragma once
 
-#include "platform/render/pixels/DrawList.h"
+#include "platform/render/pixels/Blitter.h"
 
 namespace Tovane {
 
@@ -18,7 +18,7 @@ class Backdrops {
   void Forget();
 
   // As Tovane::Paint, for one of the frame's boxes.
-  void Paint(const DrawList& list, Bitmap& target, const PixelBox& box);
+  void Paint(const DrawList& list, const PixelRows& target, const PixelBox& box);
 
  private:
   struct Kept {
@@ -30,7 +30,7 @@ class Backdrops {
 
   // Under the first command that changed there; if none did, all are.
   size_t StillBelow(const PixelBox& box) const;
-  void Keep(const Bitmap& target, const PixelBox& box, size_t below);
+  void Keep(const PixelRows& target, const PixelBox& box, size_t below);
   std::vector<Kept>::iterator Drop(std::vector<Kept>::iterator kept);
 
   std::vector<Kept> m_Kept;

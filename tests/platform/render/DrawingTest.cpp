@@ -266,6 +266,34 @@ TEST_F(DrawingTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
   }
 }
 
+// As into a window's surface: the screen lies inside a wider and taller picture, whose pixels beyond it stay as they
+// were.
+TEST_F(DrawingTest, PaintingIntoPixelsThatItDoesNotOwnGivesTheSamePicture) {
+  Resize(120, 80);
+  constexpr int kLeft = 7, kTop = 3;
+  Bitmap surface(150, 90, kGreen);
+  const PixelRows rows{surface.Row(kTop) + kLeft, 120, 80, surface.Width()};
+  Node& disc = Build("Thing\n  +SpriteRenderer sprite=Disc color=#ff8040");
+  m_Compositor.PaintInto(rows);
+  EXPECT_THAT(Compose(), ElementsAre(PixelBox{0, 0, 120, 80}));
+  EXPECT_TRUE(rows.Copy() == Headless::Screenshot());
+
+  disc.SetPosition({0.2f, 0.1f});
+  EXPECT_THAT(Compose(), testing::SizeIs(1));
+  EXPECT_TRUE(rows.Copy() == Headless::Screenshot());
+  EXPECT_TRUE(m_Compositor.Frame() == Bitmap());
+  for (auto [x, y] : {std::pair{0, 0}, {kLeft - 1, 40}, {kLeft + 120, 40}, {60, kTop + 80}, {149, 89}}) {
+    EXPECT_EQ(surface.At(x, y), kGreen) << x << "," << y;
+  }
+
+  // Given again, as a surface made anew, it is painted whole even though nothing changed.
+  m_Compositor.PaintInto(rows);
+  EXPECT_THAT(Compose(), ElementsAre(PixelBox{0, 0, 120, 80}));
+  m_Compositor.PaintInto({});
+  Compose();
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
 // Counts how often it is asked for its quad: a white square of one world unit.
 struct CountedSquare : Drawable {
   void Draw(Painter& painter) override {
