@@ -50,6 +50,15 @@ auto SurfaceOver(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
       &SDL_FreeSurface);
 }
 
+// Where the screen lies in the window's surface, when the surface's pixels are laid out as ours.
+PixelRows RowsOf(const SDL_Surface& surface, const PixelBox& view) {
+  const Uint32 format = surface.format->format;
+  const bool likeOurs = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  if (!likeOurs || !surface.pixels || view.right > surface.w || view.bottom > surface.h) return {};
+  const ptrdiff_t pitch = surface.pitch / static_cast<int>(sizeof(Pixel));
+  return {static_cast<Pixel*>(surface.pixels) + view.top * pitch + view.left, view.Width(), view.Height(), pitch};
+}
+
 bool IsShown(const WindowPlace& placement) {
   const SDL_Rect window{placement.x, placement.y, placement.width, placement.height};
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
@@ -252,6 +261,7 @@ void Window::FitScreenToWindow() {
 
   const int left = (width - screen.width) / 2, top = (height - screen.height) / 2;
   m_View = {left, top, left + screen.width, top + screen.height};
+  m_Rows = {};  // The surface is made anew.
   m_Exposed = true;
 }
 
@@ -285,25 +295,38 @@ void Window::FollowGame() {
   if (Input::TakeClipboardChange()) SDL_SetClipboardText(Input::Clipboard().c_str());
 }
 
+// The compositor paints straight into the window's surface, which keeps what was painted until the window is resized.
+// Only a surface whose pixels are laid out otherwise is copied to from a frame of the compositor's own.
 void Window::Present() {
-  std::vector<PixelBox> changes = m_Compositor.Update(RecordScreen(), Screen::Current().Size());
-  if (ScreenPixels::Asked()) ScreenPixels::Keep(m_Compositor.Frame());
-  if (changes.empty() && !m_Exposed) return;
-
   SDL_Surface* window = SDL_GetWindowSurface(m_Window.get());
   if (!window) ThrowNoWindow();
-  std::vector<SDL_Rect> updated;
-  if (std::exchange(m_Exposed, false)) {
+  bool whole = std::exchange(m_Exposed, false);
+  if (const PixelRows rows = RowsOf(*window, m_View); rows != m_Rows || (whole && !rows.pixels)) {
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    changes = {{0, 0, m_View.Width(), m_View.Height()}};
-    if (m_View.Width() < window->w || m_View.Height() < window->h) updated.push_back(window->clip_rect);
+    m_Rows = rows;
+    m_Compositor.PaintInto(rows);
+    whole = true;
   }
+  const Vec2 size = Screen::Current().Size();
+  std::vector<PixelBox> changes;
+  if (m_Compositor.MayChange(size)) changes = m_Compositor.Update(RecordScreen(), size);
+  if (ScreenPixels::Asked()) ScreenPixels::Keep(m_Rows.pixels ? m_Rows.Copy() : m_Compositor.Frame());
+  if (changes.empty() && !whole) return;
 
-  const auto frame = SurfaceOver(m_Compositor.Frame(), SDL_PIXELFORMAT_RGB888);
-  for (const PixelBox& box : changes) {
-    const SDL_Rect from{box.left, box.top, box.Width(), box.Height()};
-    SDL_Rect& to = updated.emplace_back(SDL_Rect{m_View.left + box.left, m_View.top + box.top});
-    SDL_BlitSurface(frame.get(), &from, window, &to);
+  if (!m_Rows.pixels) {
+    const auto frame = SurfaceOver(m_Compositor.Frame(), SDL_PIXELFORMAT_RGB888);
+    for (const PixelBox& box : changes) {
+      SDL_Rect from{box.left, box.top, box.Width(), box.Height()}, to{m_View.left + box.left, m_View.top + box.top};
+      SDL_BlitSurface(frame.get(), &from, window, &to);
+    }
+  }
+  std::vector<SDL_Rect> updated;
+  if (whole) {
+    updated.push_back(window->clip_rect);
+  } else {
+    for (const PixelBox& box : changes) {
+      updated.push_back({m_View.left + box.left, m_View.top + box.top, box.Width(), box.Height()});
+    }
   }
   SDL_UpdateWindowSurfaceRects(m_Window.get(), updated.data(), static_cast<int>(updated.size()));
 }

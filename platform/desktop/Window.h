@@ -52,7 +52,8 @@ class Window {
   WindowPlace m_Place;  // Kept up to date while the window is neither full screen nor maximised.
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
   Compositor m_Compositor;
-  PixelBox m_View;  // Where the screen lies in the window. Bars fill the rest of a window of extreme shape.
+  PixelBox m_View;   // Where the screen lies in the window. Bars fill the rest of a window of extreme shape.
+  PixelRows m_Rows;  // That part of the window's surface, when the compositor paints straight into it.
   bool m_Closed = false, m_Minimized = false, m_Focused = true;
   bool m_Exposed = true;  // All of the window needs painting.
 };

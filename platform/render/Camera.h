@@ -47,21 +47,21 @@ class Camera : public Behaviour {
 
   // Half the least height that it shows, in world units.
   float OrthographicSize() const { return m_Size; }
-  void SetOrthographicSize(float size) { m_Size = size; }
+  void SetOrthographicSize(float size) { Changes::Set(m_Size, size); }
 
   // A camera of greater depth draws later.
   float Depth() const { return m_Depth; }
-  void SetDepth(float depth) { m_Depth = depth; }
+  void SetDepth(float depth) { Changes::Set(m_Depth, depth); }
 
   bool Shows(int layer) const;
-  void SetLayers(std::vector<int> layers) { m_Layers = std::move(layers); }
+  void SetLayers(std::vector<int> layers) { Changes::Set(m_Layers, std::move(layers)); }
 
   // Painted first; a camera that lies over another leaves it transparent.
   Color Background() const { return m_Background; }
-  void SetBackground(Color color) { m_Background = color; }
+  void SetBackground(Color color) { Changes::Set(m_Background, color); }
 
   const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_Target; }
-  void SetTargetTexture(std::shared_ptr<RenderTexture> target) { m_Target = std::move(target); }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> target) { Changes::Set(m_Target, std::move(target)); }
 
   // Draws into the target texture now, instead of with the next picture of the screen.
   void Render() const;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/assets/AssetStore.h"
+#include "platform/scene/Changes.h"
 
 namespace Tovane {
 
@@ -22,11 +23,15 @@ class Material : public Asset {
   void Describe(Fields& fields) { FIELDS(m_Shader, m_Properties); }
 
   Shader GetShader() const { return m_Shader; }
-  void SetShader(Shader shader) { m_Shader = shader; }
+  void SetShader(Shader shader) { Changes::Set(m_Shader, shader); }
 
   // A number, a vector or a SpritePtr. Null when it was never set.
   const Value& Get(std::string_view property) const { return m_Properties[property]; }
-  void Set(std::string_view property, Value value) { m_Properties.Set(property, std::move(value)); }
+  void Set(std::string_view property, Value value) {
+    if (m_Properties[property] == value) return;
+    m_Properties.Set(property, std::move(value));
+    Changes::Note();
+  }
 
   // Four numbers, kept as a list as a .mat file writes them. Reading also takes a 3D vector or a shorter list, and
   // gives zeros for what is missing.

@@ -1,11 +1,14 @@
 // A seeded monkey plays the whole game through the driver's input: taps on whatever can be tapped, stray clicks and
 // drags, keys, typing, the network and the focus coming and going, and the shortcuts into every mode. Whatever it does,
 // the game must not crash or log an exception, must never owe the player coins, and must never leave a screen with no
-// way on. BRINDLECOTE_MONKEY_ACTIONS sets a longer run than CI's.
+// way on; and the screen that the recorder takes over from its last record where no change was noted must be the screen
+// recorded afresh, or the window would go on showing an old picture. BRINDLECOTE_MONKEY_ACTIONS sets a longer run than
+// CI's.
 #include <deque>
 #include <random>
 
 #include "platform/base/Format.h"
+#include "platform/render/pixels/SceneRecorder.h"
 #include "tests/support/GameTest.h"
 
 namespace Brindlecote::Game {
@@ -25,6 +28,7 @@ class MonkeyTest : public GameTest {
   void Run(uint32_t seed, int actions) {
     m_Random.seed(seed);
     Launch();
+    Scene::Current().settle.Add({kNoOwner, [this] { CompareRecords(); }});
     for (int action = 0; action < actions; ++action) {
       Act();
       Check();
@@ -91,6 +95,16 @@ class MonkeyTest : public GameTest {
     for (double waited = 0; Buttons().empty(); waited += 0.5) {
       ASSERT_LT(waited, kLongestWayOn) << "no way on from " << state["panels"].ToString() << History();
       Do("wait 0.5");
+    }
+  }
+
+  // Before each frame, so once after every frame.
+  void CompareRecords() {
+    const DrawList kept = RecordScreen(), afresh = RecordScreen(true);
+    if (kept != afresh) {
+      const auto [differs, _] = std::ranges::mismatch(kept, afresh);
+      ADD_FAILURE() << "the screen changed unnoted, from picture " << differs - kept.begin() << " of " << afresh.size()
+                    << " on " << State()["panels"].ToString() << History();
     }
   }
 

@@ -54,7 +54,8 @@ Value Session::Do(std::string_view command) {
 double Session::Frame() {
   return Time([&] {
     Headless::Step();
-    m_Compositor.Update(RecordScreen(), Screen::Current().Size());
+    const Vec2 size = Screen::Current().Size();
+    if (m_Compositor.MayChange(size)) m_Compositor.Update(RecordScreen(), size);
   });
 }
 

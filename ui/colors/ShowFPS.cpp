@@ -50,8 +50,10 @@ void ShowFPS::OnFirstFrame() {
   myStyle = {.fontSize = kFontSize};
 }
 
+// The count is shown anew when its spell ends, however few frames the window needs meanwhile.
 void ShowFPS::OnFrame() {
   FrameRateMeter::OnFrame();
+  Scene::Current().WantFrameAt(NextCount());
   const Vec2 screen = Screen::Current().Size();
   Overlay::Label({screen.x - kReadOutWidth, screen.y - kFontSize, kReadOutWidth, kReadOutHeight}, FpsText(Fps()),
                  myStyle);

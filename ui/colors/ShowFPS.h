@@ -17,6 +17,8 @@ class FrameRateMeter : public Behaviour {
   void OnFirstFrame() override;
   void OnFrame() override;
   float Fps() const { return f_Fps; }
+  // In real time: when the count is due to be taken next.
+  double NextCount() const { return f_LastInterval + kUpdateInterval; }
 
  private:
   static constexpr double kUpdateInterval = 0.5;

@@ -1,5 +1,6 @@
 #include "ui/display/AsyncSpriteRenderer.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -43,7 +44,7 @@ void SpriteRenderFrameAnim::OnFrame() {
   if (!_mStartPlay || count == 0) return;
   if (_mTimer <= 1 / mFrameRate) {
     _mTimer += Clock::GameDelta();
-    return;
+    return Scene::Current().WantFrameAfter(1 / mFrameRate - _mTimer, false);
   }
   const int next = _mFrameIndex + (mReverse ? -1 : 1);
   if (mLoop) {

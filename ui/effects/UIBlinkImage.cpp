@@ -1,5 +1,6 @@
 #include "ui/effects/UIBlinkImage.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -22,21 +23,25 @@ void UIBlinkImage::OnFirstFrame() {
   m_HasMaterial = true;
 }
 
+// A sweep is a looping decoration; between sweeps, only the frame at which the next one starts is needed.
 void UIBlinkImage::OnFrame() {
   const float frame = Clock::GameDelta();
+  Scene& scene = Scene::Current();
   if (!m_StartBlink) {
     m_CurrentDelayTime += frame;
     if (m_CurrentDelayTime > m_StartDelayTime) StartBlink();
-    return;
+    return scene.WantFrameAfter(m_StartDelayTime - m_CurrentDelayTime, false);
   }
   if (m_IsBlinking) {
+    const Changes::Paced paced;
     m_CurOffset -= frame * m_Speed;
     Write(m_CurOffset + m_StartOffset_x);
     if (m_CurOffset <= 0) m_IsBlinking = false;
-    return;
+    return scene.WantFrame(Scene::Pace::Decoration);
   }
   m_CurrentIntervalTime += frame;
   if (m_CurrentIntervalTime > m_BlinkInterval) StartBlink();
+  scene.WantFrameAfter(m_BlinkInterval - m_CurrentIntervalTime, false);
 }
 
 // Also during the first wait, which it ends.

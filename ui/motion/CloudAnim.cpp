@@ -1,6 +1,7 @@
 #include "ui/motion/CloudAnim.h"
 
 #include "core/numbers/RandomHelper.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -20,8 +21,11 @@ void CloudAnim::NewPath(bool place) {
   if (place) GetNode().SetLocalPosition({left ? m_Rect.Max().x : m_Rect.x, m_BaseY, 0});
 }
 
+// A looping decoration, shown at the pace of decorations.
 void CloudAnim::OnFrame() {
   constexpr float kWaveLength = 0.03f;
+  const Changes::Paced paced;
+  Scene::Current().WantFrame(Scene::Pace::Decoration);
   Vec3 at = GetNode().LocalPosition();
   at.x += m_CurrentSpeed * Clock::GameDelta();
   at.y = m_BaseY + std::sin(at.x * kWaveLength) * m_R;

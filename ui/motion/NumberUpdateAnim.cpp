@@ -1,5 +1,6 @@
 #include "ui/motion/NumberUpdateAnim.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -28,6 +29,7 @@ void NumberUpdateAnim::SetTargetValue(const BigInteger& num, float dur) {
 void NumberUpdateAnim::OnFrame() {
   const float frame = Clock::GameDelta();
   if (!m_IsChange || frame <= 0) return;  // A paused frame would divide by nothing.
+  Scene::Current().WantFrame();           // Also when a step is too small to show.
   m_Passtime += frame;
   m_StepCount = static_cast<int>(m_Duration / frame);
   if (m_StepCount != 0) {

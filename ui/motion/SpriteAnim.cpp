@@ -2,6 +2,7 @@
 
 #include "core/singleton/TTetherSingleton.h"
 #include "core/time/Timer.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 
 namespace Tovane {
@@ -47,20 +48,23 @@ void UGUISpriteAnimation::OnFirstFrame() {
   if (AutoPlay) Play();
 }
 
+// While it plays, the frame at which the next picture is due is asked for.
 void UGUISpriteAnimation::OnFrame() {
   if (!m_IsPlaying || FrameCount() == 0 || FPS <= 0) return;
   mDelta += Clock::GameDelta();
-  if (mDelta <= 1 / FPS) return;
-  mDelta = 0;
-  int next = mCurFrame + (Foward ? 1 : -1);
-  if (next >= FrameCount() || next < 0) {
-    if (!Loop) {
-      m_IsPlaying = false;
-      return;
+  if (mDelta > 1 / FPS) {
+    mDelta = 0;
+    int next = mCurFrame + (Foward ? 1 : -1);
+    if (next >= FrameCount() || next < 0) {
+      if (!Loop) {
+        m_IsPlaying = false;
+        return;
+      }
+      next = next < 0 ? FrameCount() - 1 : 0;
     }
-    next = next < 0 ? FrameCount() - 1 : 0;
+    ShowFrame(next);
   }
-  ShowFrame(next);
+  Scene::Current().WantFrameAfter(1 / FPS - mDelta, false);
 }
 
 void UGUISpriteAnimation::Play() {

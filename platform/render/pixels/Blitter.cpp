@@ -85,7 +85,7 @@ class MeshPainter {
   MeshPainter(const DrawCommand& command, const PixelBox& area)
       : m_Mesh(*command.mesh), m_Box(command.box & area), m_Additive(command.effect.shader == Shader::Additive) {}
 
-  void PaintOn(Bitmap& target) {
+  void PaintOn(const PixelRows& target) {
     if (m_Box.Empty()) return;
     if (m_Mesh.picture) m_Pixels = &RasterCache::Current().Exactly(*m_Mesh.picture, m_Mesh.rasterSize).Pixels();
     for (size_t i = 0; i + 2 < m_Mesh.indices.size(); i += 3) {
@@ -97,7 +97,7 @@ class MeshPainter {
  private:
   using Vertex = PixelMesh::Vertex;
 
-  void PaintTriangle(Bitmap& target, const Vertex& a, const Vertex& b, const Vertex& c) {
+  void PaintTriangle(const PixelRows& target, const Vertex& a, const Vertex& b, const Vertex& c) {
     const Vec2 ab = b.position - a.position, ac = c.position - a.position;
     const float area = ab.x * ac.y - ab.y * ac.x;
     if (std::abs(area) < 1e-6f) return;
@@ -176,7 +176,7 @@ class Stroke {
 
   bool Hides(const PixelBox& area) const { return m_Sampler.Box() == area && IsOpaque(); }
 
-  void PaintOn(Bitmap& target) {
+  void PaintOn(const PixelRows& target) {
     if (m_Command.mesh) return MeshPainter(m_Command, m_Area).PaintOn(target);
     if (m_Sampler.Box().Empty()) return;
     for (int y = m_Sampler.Box().top; y < m_Sampler.Box().bottom; ++y) {
@@ -263,8 +263,14 @@ class Stroke {
 
 }  // namespace
 
+Bitmap PixelRows::Copy() const {
+  Bitmap copy(width, height);
+  for (int y = 0; y < height; ++y) std::copy_n(Row(y), width, copy.Row(y));
+  return copy;
+}
+
 // From the front, so that what lies behind an opaque picture is neither rasterised nor painted.
-void Paint(const DrawList& list, Bitmap& target, const PixelBox& area) {
+void Paint(std::span<const DrawCommand> list, const PixelRows& target, const PixelBox& area) {
   std::vector<Stroke> strokes;
   strokes.reserve(list.size());
   for (const DrawCommand& command : Reversed(list)) {

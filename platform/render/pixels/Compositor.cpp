@@ -1,9 +1,9 @@
 #include "platform/render/pixels/Compositor.h"
 
-#include "platform/render/pixels/Blitter.h"
 #include "platform/render/pixels/RasterCache.h"
 #include "platform/render/pixels/Sampler.h"
 #include "platform/render/pixels/SceneRecorder.h"
+#include "platform/scene/Changes.h"
 
 namespace Tovane {
 namespace {
@@ -17,30 +17,46 @@ uint64_t KeyOfScale(const DrawCommand& command) {
   return command.picture->Fingerprint() + (std::llround(steps.x) << 32) + std::llround(steps.y);
 }
 
-PixelBox WholeOf(const Bitmap& bitmap) { return {0, 0, bitmap.Width(), bitmap.Height()}; }
-
 }  // namespace
 
 Bitmap PaintStill(const DrawList& list, Vec2 size) {
   Bitmap still(size.x, size.y);
   RasterCache::Current().BeginFrame();
-  Paint(list, still, WholeOf(still));
+  const PixelRows rows = PixelRows::Over(still);
+  Paint(list, rows, rows.Whole());
   return still;
 }
 
+void Compositor::PaintInto(const PixelRows& target) {
+  m_Frame = Bitmap();
+  m_Target = target.pixels ? target : PixelRows();
+  m_Unpainted = true;
+}
+
+bool Compositor::MayChange(Vec2 size) const {
+  return !m_AllAtRest || Changes::Revision() != m_Revision || m_Unpainted ||
+         size != Vec2(m_Target.width, m_Target.height);
+}
+
 std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
-  const bool resized = size != Vec2(m_Frame.Width(), m_Frame.Height());
+  const bool resized = size != Vec2(m_Target.width, m_Target.height) || std::exchange(m_Unpainted, false);
+  m_Revision = Changes::Revision();
   if (!resized && m_AllAtRest && list == m_Recorded) return {};
   m_Recorded = list;
   MarkWhatIsResizing(list);
   LayOnWholePixels(list);
   DropWhatIsHidden(list, size);
 
-  if (resized) m_Frame = Bitmap(size.x, size.y);
-  const std::vector<PixelBox> boxes = resized ? std::vector{WholeOf(m_Frame)} : Difference(m_Shown, list);
+  if (size != Vec2(m_Target.width, m_Target.height)) {
+    m_Frame = Bitmap(size.x, size.y);
+    m_Target = PixelRows::Over(m_Frame);
+  }
+  std::vector<size_t> changed;
+  const std::vector<PixelBox> boxes = resized ? std::vector{m_Target.Whole()} : Difference(m_Shown, list, &changed);
+  m_Backdrops.Follow(resized ? DrawList() : m_Shown, list, changed);
   m_Shown = std::move(list);
   RasterCache::Current().BeginFrame();
-  for (const PixelBox& box : boxes) Paint(m_Shown, m_Frame, box);
+  for (const PixelBox& box : boxes) m_Backdrops.Paint(m_Shown, m_Target, box);
   return boxes;
 }
 

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/render/pixels/Backdrops.h"
+#include "platform/render/pixels/Blitter.h"
 #include "platform/render/pixels/DrawList.h"
 
 namespace Tovane {
@@ -12,9 +14,22 @@ Bitmap PaintStill(const DrawList& list, Vec2 size);
 
 class Compositor {
  public:
+  Compositor() = default;
+  Compositor(const Compositor&) = delete;  // The copy would paint into the frame of the original.
+
+  // Whether a record of the screen could show anything new: a change was noted since the last update, a picture is
+  // still coming to rest, it is to paint anew, or the size is another. While it could not, the screen need not be
+  // recorded at all.
+  bool MayChange(Vec2 size) const;
+
   // The list must cover the whole frame opaquely. Gives the boxes that were painted: none when nothing changed.
   std::vector<PixelBox> Update(DrawList list, Vec2 size);
 
+  // From the next update on, it paints into pixels that someone else keeps, as a window's surface, all of them at
+  // first; they must be of the size that updates are given. Without pixels, it goes back to a frame of its own.
+  void PaintInto(const PixelRows& target);
+
+  // Its own frame, while it paints into one.
   const Bitmap& Frame() const { return m_Frame; }
 
  private:
@@ -23,13 +38,17 @@ class Compositor {
   static void DropWhatIsHidden(DrawList& list, Vec2 size);
 
   Bitmap m_Frame;
+  PixelRows m_Target;  // The frame's pixels, or those it was given.
+  bool m_Unpainted = false;
   DrawList m_Shown;
+  Backdrops m_Backdrops;
 
   // Of the last frame: its pictures, and for each picture at each scale, the frames until it counts as at rest.
   std::unordered_set<uint64_t> m_Pictures;
   std::unordered_map<uint64_t, int> m_FramesToRest;
 
-  DrawList m_Recorded;  // As it was given.
+  DrawList m_Recorded;      // As it was given.
+  uint64_t m_Revision = 0;  // Of the scene's changes, when it was given.
   bool m_AllAtRest = false;
 };
 
