@@ -94,7 +94,21 @@ class Zip final : public Archive {
     return bytes;
   }
 
+  std::optional<uint64_t> Digest() const override {
+    const std::lock_guard lock(m_Lock);
+    uint64_t digest = 0;
+    zip_stat_t facts;
+    for (zip_int64_t i = 0, count = zip_get_num_entries(m_Zip.get(), 0); i < count; ++i) {
+      if (zip_stat_index(m_Zip.get(), i, 0, &facts) != 0) continue;
+      const uint64_t entry = std::hash<std::string_view>()(facts.name) ^ (facts.size << 32 | facts.crc);
+      digest = (digest ^ entry) * kMixer + i;
+    }
+    return digest;
+  }
+
  private:
+  static constexpr uint64_t kMixer = 0x9e3779b97f4a7c15;
+
   // A downloaded archive may claim any size.
   static constexpr zip_uint64_t kLargestEntry = 256 << 20;
 

@@ -52,6 +52,18 @@ class ZipTest : public EngineTest {
   std::vector<std::string> m_Heard;
 };
 
+// The digest comes from the entries' names, sizes and checksums: the same content gives the same one however it is
+// opened, and a folder, which may change under it, has none.
+TEST_F(ZipTest, AnArchiveIsToldFromAnotherByItsDigest) {
+  const auto digest = [&](const std::string& name) { return Archive::OpenZip(Zip(name))->Digest(); };
+  EXPECT_EQ(digest("good"), Archive::OpenZipInMemory(Bytes("good"))->Digest());
+  EXPECT_EQ(digest("good"), digest("good"));
+  EXPECT_NE(digest("good"), digest("one"));
+  EXPECT_NE(digest("good"), digest("empty"));
+  EXPECT_NE(digest("absolute"), digest("climbing"));
+  EXPECT_EQ(Archive::OpenFolder(Scratch() / "zips")->Digest(), std::nullopt);
+}
+
 TEST_F(ZipTest, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedWhole) {
   fs::create_directories(Out());
   fs::create_directories(Scratch() / "elsewhere");

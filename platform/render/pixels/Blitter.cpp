@@ -270,7 +270,7 @@ Bitmap PixelRows::Copy() const {
 }
 
 // From the front, so that what lies behind an opaque picture is neither rasterised nor painted.
-void Paint(const DrawList& list, const PixelRows& target, const PixelBox& area) {
+void Paint(std::span<const DrawCommand> list, const PixelRows& target, const PixelBox& area) {
   std::vector<Stroke> strokes;
   strokes.reserve(list.size());
   for (const DrawCommand& command : Reversed(list)) {

@@ -2,6 +2,8 @@
 // needs no graphics driver, and costs none of a driver's memory or start-up time.
 #pragma once
 
+#include <span>
+
 #include "platform/render/Bitmap.h"
 #include "platform/render/pixels/DrawList.h"
 
@@ -24,7 +26,7 @@ struct PixelRows {
 };
 
 // Paints the list over what the target holds, within an area that lies inside it.
-void Paint(const DrawList& list, const PixelRows& target, const PixelBox& area);
+void Paint(std::span<const DrawCommand> list, const PixelRows& target, const PixelBox& area);
 
 // Whether the command paints every pixel of the area, opaquely. It may rasterise the command's picture to find out.
 bool Hides(const DrawCommand& command, const PixelBox& area);

@@ -51,10 +51,12 @@ std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
     m_Frame = Bitmap(size.x, size.y);
     m_Target = PixelRows::Over(m_Frame);
   }
-  const std::vector<PixelBox> boxes = resized ? std::vector{m_Target.Whole()} : Difference(m_Shown, list);
+  std::vector<size_t> changed;
+  const std::vector<PixelBox> boxes = resized ? std::vector{m_Target.Whole()} : Difference(m_Shown, list, &changed);
+  m_Backdrops.Follow(resized ? DrawList() : m_Shown, list, changed);
   m_Shown = std::move(list);
   RasterCache::Current().BeginFrame();
-  for (const PixelBox& box : boxes) Paint(m_Shown, m_Target, box);
+  for (const PixelBox& box : boxes) m_Backdrops.Paint(m_Shown, m_Target, box);
   return boxes;
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/render/pixels/Backdrops.h"
 #include "platform/render/pixels/Blitter.h"
 #include "platform/render/pixels/DrawList.h"
 
@@ -40,6 +41,7 @@ class Compositor {
   PixelRows m_Target;  // The frame's pixels, or those it was given.
   bool m_Unpainted = false;
   DrawList m_Shown;
+  Backdrops m_Backdrops;
 
   // Of the last frame: its pictures, and for each picture at each scale, the frames until it counts as at rest.
   std::unordered_set<uint64_t> m_Pictures;

@@ -37,7 +37,7 @@ PixelBox PixelBox::Within(const Rect& rect) {
 
 // Pairs the commands off in order. Whatever finds no equal partner has come, gone or changed. Any pairing that keeps
 // the order is correct; this one finds the usual case, a run of commands added or removed in one place.
-std::vector<PixelBox> Difference(const DrawList& before, const DrawList& after) {
+std::vector<PixelBox> Difference(const DrawList& before, const DrawList& after, std::vector<size_t>* changed) {
   std::span<const DrawCommand> longer = before, shorter = after;
   if (longer.size() < shorter.size()) std::swap(longer, shorter);
 
@@ -54,6 +54,7 @@ std::vector<PixelBox> Difference(const DrawList& before, const DrawList& after) 
     } else {
       AddBox(boxes, shorter[i].box);
       AddBox(boxes, longer[i + skipped].box);
+      if (changed && surplus == 0) changed->push_back(i);
     }
   }
   skip(shorter.size());

@@ -104,7 +104,8 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
-// Boxes that do not overlap and hold every pixel in which the two lists' pictures may differ.
-std::vector<PixelBox> Difference(const DrawList& before, const DrawList& after);
+// Boxes that do not overlap and hold every pixel in which the two lists' pictures may differ. Of two lists of one
+// length, also the places at which they differ.
+std::vector<PixelBox> Difference(const DrawList& before, const DrawList& after, std::vector<size_t>* changed = nullptr);
 
 }  // namespace Tovane

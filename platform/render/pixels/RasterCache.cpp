@@ -145,6 +145,11 @@ Raster& RasterCache::Add(const Picture& picture, const Rect& part, int width, in
   return raster;
 }
 
+void RasterCache::Hold(size_t bytes) {
+  MakeRoom(bytes);
+  m_Bytes += bytes;
+}
+
 void RasterCache::MakeRoom(size_t bytes) {
   while (!m_Rasters.empty() && m_Bytes + bytes > kBudget * Screenful() * sizeof(Pixel)) {
     const auto oldest = std::ranges::min_element(m_Rasters, {}, [](const auto& entry) { return entry.second.lastUse; });

@@ -55,6 +55,10 @@ class RasterCache {
   // Near enough to that size to pass while it moves.
   const Raster& Roughly(const Picture& picture, Vec2 size);
 
+  // Pixels that the painting keeps of its own, which count in the budget too.
+  void Hold(size_t bytes);
+  void Release(size_t bytes) { m_Bytes -= std::min(bytes, m_Bytes); }
+
   size_t Bytes() const { return m_Bytes; }
   int RasterizedCount() const { return m_RasterizedCount; }
 

@@ -324,6 +324,86 @@ TEST_F(DrawingTest, WhatAnOpaqueBackdropHidesIsNeitherAskedForNorPainted) {
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
+// A record draws again only the trees in which a change was noted, and takes the rest over from the last one; what it
+// gives is always what a record afresh gives.
+TEST_F(DrawingTest, ARecordDrawsAgainOnlyWhatChanged) {
+  Node& parent = Build("Parent\n  +SpriteRenderer sprite=Square color=#3060a0");
+  CountedSquare& child = Node::Create("Child", &parent).Add<CountedSquare>();
+  Node& sibling = Build("Sibling at=1,0\n  +SpriteRenderer sprite=Disc", &parent);
+  CountedSquare& other = Node::Create("Other").Add<CountedSquare>();
+  Build("Mask\n  +SpriteMask sprite=Disc");
+  Node& masked = Build("Masked at=-2,0\n  +SpriteRenderer sprite=Square masking=Inside");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool childDraws, otherDraws;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [] {}, false, false},
+      {"a sibling moves",
+       [&] {
+         sibling.SetPosition({1, 1});
+       },
+       false, false},
+      {"a sibling's colour",
+       [&] {
+         sibling.Require<SpriteRenderer>().SetColor({1, 0, 0, 1});
+       },
+       false, false},
+      {"a sibling goes first", [&] { sibling.SetAsFirstSibling(); }, false, false},
+      {"a sibling goes above all", [&] { sibling.Require<SpriteRenderer>().SetSortingOrder(5); }, false, false},
+      {"a sibling is switched off", [&] { sibling.SetActive(false); }, false, false},
+      {"and on", [&] { sibling.SetActive(true); }, false, false},
+      {"a new sibling", [&] { Build("New\n  +SpriteRenderer sprite=Square", &parent); }, false, false},
+      {"the masked one moves",
+       [&] {
+         masked.SetPosition({-2, 1});
+       },
+       false, false},
+      {"the parent moves",
+       [&] {
+         parent.SetPosition({0, 1});
+       },
+       true, false},
+      {"the parent's colour",
+       [&] {
+         parent.Require<SpriteRenderer>().SetColor({0, 1, 0, 1});
+       },
+       true, false},
+      {"the child is switched off and on",
+       [&] {
+         child.SetEnabled(false);
+         RecordScreen();
+         child.SetEnabled(true);
+       },
+       true, false},
+      {"a material's value, which names no node",
+       [&] {
+         masked.Require<SpriteRenderer>().GetMaterial().SetVector("_Color", {1, 1, 1, 0.5f});
+       },
+       true, true},
+      {"the mask",
+       [] {
+         Scene::Current().Find("Mask")->SetPosition({-2, 0});
+       },
+       true, true},
+      {"the camera",
+       [&] {
+         m_Camera->GetNode().SetPosition({0.5f, 0});
+       },
+       true, true},
+  };
+  RecordScreen();
+  for (const Case& each : cases) {
+    child.draws = other.draws = 0;
+    each.change();
+    const DrawList kept = RecordScreen();
+    EXPECT_EQ(child.draws > 0, each.childDraws) << each.what;
+    EXPECT_EQ(other.draws > 0, each.otherDraws) << each.what;
+    EXPECT_TRUE(kept == RecordScreen(true)) << each.what;
+  }
+}
+
 TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
   Node& square = Build("Square\n  +SpriteRenderer sprite=Square color=#c04020");
   Compose();
@@ -335,6 +415,29 @@ TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
   ASSERT_EQ(painted.size(), 1);
   EXPECT_LE(painted[0].Width(), 102);  // Where it was and where it is, and no more.
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+// The layers under a spinning picture are painted once and then kept, until one of them changes where it spins: in the
+// box painted now, or in a corner that only its turns of 45 degrees reach.
+TEST_F(DrawingTest, WhatLiesUnderAPictureThatKeepsTurningIsKeptUntilItChanges) {
+  Resize(333, 187);
+  Build("Ground scale=8\n  +SpriteRenderer sprite=Square color=#3060a0");
+  Node& under = Build("Under\n  +SpriteRenderer sprite=Frame size=3,2 fit=Sliced color=#ffffffc0 order=1");
+  Node& speck = Build("Speck scale=0.1\n  +SpriteRenderer sprite=Square order=1");
+  speck.SetPosition({0.6f, 0.6f});
+  Node& spinning = Build("Spinning\n  +SpriteRenderer sprite=Corner order=2");
+  Node& over = Build("Over\n  +SpriteRenderer sprite=Disc color=#80ff80a0 order=3");
+  Compose();
+  const size_t cached = RasterCache::Current().Bytes();
+  for (int frame = 1; frame <= 40; ++frame) {
+    spinning.SetLocalRotation(std::array{45, 90, 135, 180, 270}[frame % 5] + frame / 5 * 360);
+    if (frame % 10 == 4) speck.Require<SpriteRenderer>().SetColor({1, frame / 40.0f, 0, 1});
+    if (frame % 10 == 7) under.SetPosition({frame / 40.0f, 0});
+    if (frame % 10 == 8) over.SetPosition({0, frame / 40.0f});
+    Compose();
+    ASSERT_TRUE(m_Compositor.Frame() == Headless::Screenshot()) << frame;
+  }
+  EXPECT_GT(RasterCache::Current().Bytes(), cached);
 }
 
 // A square of two world units, as two triangles that share a diagonal.
