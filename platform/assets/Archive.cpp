@@ -95,7 +95,7 @@ class Zip final : public Archive {
   }
 
   std::optional<uint64_t> Digest() const override {
-    const std::lock_guard lock(m_Lock);
+    const std::lock_guard lock(*m_Lock);
     uint64_t digest = 0;
     zip_stat_t facts;
     for (zip_int64_t i = 0, count = zip_get_num_entries(m_Zip.get(), 0); i < count; ++i) {
