@@ -16,6 +16,10 @@ class Archive {
   static std::shared_ptr<Archive> OpenZip(const std::string& path);
   static std::shared_ptr<Archive> OpenZipInMemory(std::string bytes);
 
+  // A zip that is an entry of another archive: read where it lies when it is stored there uncompressed, else read
+  // whole into memory. Null when there is no such entry.
+  static std::shared_ptr<Archive> OpenZipWithin(const std::shared_ptr<const Archive>& outer, const std::string& entry);
+
   virtual ~Archive() = default;
 
   // The files' names, with "/" between folders.
