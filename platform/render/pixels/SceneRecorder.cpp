@@ -44,6 +44,10 @@ struct Recording {
     list.push_back(std::move(command));
     sources.push_back(source);
   }
+  void Reserve(size_t count) {
+    list.reserve(count);
+    sources.reserve(count);
+  }
   void Append(const Recording& other, size_t from, size_t count) {
     list.insert(list.end(), other.list.begin() + from, other.list.begin() + from + count);
     sources.insert(sources.end(), other.sources.begin() + from, other.sources.begin() + from + count);
@@ -73,6 +77,7 @@ struct LastRecord {
   uint64_t revision = 0;  // Of the changes, when it began.
   std::vector<Entry> entries;
   std::vector<Shot> shots;
+  size_t screenSize = 0;  // Of its list of commands.
 };
 
 // The drawables of the tree, in its order, with what they inherit. Only the trees in which a change was noted are
@@ -487,7 +492,7 @@ DrawList RecordScreen(bool afresh) {
   const std::vector<Entry*> sorted = Sorted(entries);
 
   Recording screen;
-  screen.list.reserve(last.shots.empty() ? entries.size() : last.shots.front().recording.list.size() + 2);
+  screen.Reserve(last.screenSize);
   screen.Add(Fill(Screen::Current().Size(), kBlack), nullptr);
   Cover& cover = Global<Cover>();
   std::vector<Shot> shots;
@@ -497,14 +502,19 @@ DrawList RecordScreen(bool afresh) {
     const size_t index = shots.size() - 1;
     const bool kept = !afresh && index < last.shots.size() && shot.LooksAs(last.shots[index]);
     const Shot* before = kept ? &last.shots[index] : nullptr;
+    shot.recording.Reserve(before ? before->recording.list.size() : entries.size());
     if (Recorder(*camera, sorted, shot.recording, before, index).RecordAll(cover.drawable.Get())) {
       screen.Drop(0, screen.list.size());
     }
     screen.Append(shot.recording, 0, shot.recording.list.size());
   }
   cover.sources = std::move(screen.sources);
-  last = {.valid = true, .revision = revision, .entries = std::move(entries), .shots = std::move(shots)};
   Recorder(screen).RecordOverlay();
+  last = {.valid = true,
+          .revision = revision,
+          .entries = std::move(entries),
+          .shots = std::move(shots),
+          .screenSize = screen.list.size()};
   return std::move(screen.list);
 }
 
