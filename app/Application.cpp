@@ -15,6 +15,7 @@
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/RasterFiles.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/services/ads/PtSourceLoader.h"
@@ -29,6 +30,7 @@
 #include "puzzle/record/PlayerInfoMgr.h"
 #include "res/Res.h"
 #include "res/config/AppConfig.h"
+#include "res/files/FileMgr.h"
 #include "res/game/GameConfig.h"
 #include "res/language/TDLanguageTable.h"
 #include "res/saving/SaveFile.h"
@@ -89,6 +91,13 @@ void LoadSettings(const std::string& file) {
   }
 }
 
+// What a start shows first is kept as pixels, bound to this package, for the next start to show without drawing it.
+void KeepFirstPictures() {
+  if (const std::optional<uint64_t> digest = FileMgr::S().package()->Digest()) {
+    RasterFiles::Open(Folders::Persistent() + "/cache/pixels", *digest);
+  }
+}
+
 // The end of the remote fetch is announced only once, so it waits until the game listens.
 void StartStandIns() {
   Firebase::RemoteConfig::HoldFetchUntil([] { return GameMgr::S().GetCom<GameplayMgr>() != nullptr; });
@@ -131,6 +140,7 @@ Application::Application(const LaunchOptions& options) try {
   Folders::SetPersistent(options.dataFolder.empty() ? Folders::DefaultPersistent() : options.dataFolder);
   m_Lock.emplace(Folders::Persistent());
   MountPackage();
+  KeepFirstPictures();
   if (!options.sceneFile.empty()) m_Scene = ReadScene(options.sceneFile);
   LocalServices::RouteShippedHosts();
   LinkSharingToTheGame();

@@ -93,6 +93,26 @@ bool SwitchesFullscreen(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+// Runs the work as the frame after the first ones begins.
+class Window::AfterFirstFrames : public Object {
+ public:
+  explicit AfterFirstFrames(std::function<void()> work) : m_Work(std::move(work)) {
+    Scene::Current().frameBegins.Add({this, &AfterFirstFrames::OnFrame});
+  }
+
+ private:
+  static constexpr int kFirstFrames = 2;
+
+  void OnFrame() {
+    if (m_Begun++ < kFirstFrames) return;
+    Scene::Current().frameBegins.Remove({this, &AfterFirstFrames::OnFrame});
+    std::exchange(m_Work, nullptr)();
+  }
+
+  std::function<void()> m_Work;
+  int m_Begun = 0;
+};
+
 Window::Video::Video() {
   // Left to itself, SDL would fall back on a driver that shows nothing.
   if (!IsSet("SDL_VIDEODRIVER")) {
@@ -125,10 +145,6 @@ Window::Window(const std::string& title, const SpritePtr& icon, std::string plac
   Screen& screen = Screen::Current();
   SDL_SetWindowMinimumSize(m_Window.get(), std::min(kLeastWidth, m_Place.width),
                            std::min(kLeastHeight, m_Place.height));
-  if (icon) {
-    const Bitmap pixels = icon->Rasterize(kIconSize, kIconSize);
-    SDL_SetWindowIcon(m_Window.get(), SurfaceOver(pixels, SDL_PIXELFORMAT_ARGB8888).get());
-  }
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window.get()), nullptr, &dpi, nullptr) == 0) screen.dpi = dpi;
   FitScreenToWindow();
@@ -139,7 +155,16 @@ Window::Window(const std::string& title, const SpritePtr& icon, std::string plac
   });
   Clock::FollowSystemDate();
   Session::Connect();
-  Mixer::S().OpenDevice();
+
+  // Drawing the icon and opening the sound device take milliseconds that the start's first frames, the first picture
+  // and the game's first screen, need not wait for.
+  m_Finishing = std::make_unique<AfterFirstFrames>([this, icon] {
+    if (icon) {
+      const Bitmap pixels = icon->Rasterize(kIconSize, kIconSize);
+      SDL_SetWindowIcon(m_Window.get(), SurfaceOver(pixels, SDL_PIXELFORMAT_ARGB8888).get());
+    }
+    Mixer::S().OpenDevice();
+  });
 }
 
 Window::~Window() {

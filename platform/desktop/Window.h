@@ -47,6 +47,8 @@ class Window {
   double FrameSeconds() const;
   Vec2 ToScreen(int x, int y) const;
 
+  class AfterFirstFrames;
+
   Video m_Video;
   std::string m_PlaceFile;
   WindowPlace m_Place;  // Kept up to date while the window is neither full screen nor maximised.
@@ -56,6 +58,7 @@ class Window {
   PixelRows m_Rows;  // That part of the window's surface, when the compositor paints straight into it.
   bool m_Closed = false, m_Minimized = false, m_Focused = true;
   bool m_Exposed = true;  // All of the window needs painting.
+  std::unique_ptr<AfterFirstFrames> m_Finishing;
 };
 
 }  // namespace Tovane

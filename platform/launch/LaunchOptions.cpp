@@ -63,6 +63,10 @@ int RunProgram(int argc, char** argv, const std::string& description,
   // reader asks for one for each of its entries.
   if (!std::getenv("TZ")) setenv("TZ", ":/etc/localtime", 0);
 
+  // Without a session bus, the window's libraries would start one of their own for the display, which takes a process
+  // and some milliseconds, outlives the game, and offers nothing that the game could use.
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+
   LaunchOptions options;
   CLI::App parser(description, name);
   Declare(parser, options);

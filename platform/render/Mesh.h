@@ -47,7 +47,7 @@ class MeshFilter : public Behaviour {
   void Describe(Fields& fields) override { OPTIONAL_FIELDS(m_Mesh); }
 
   const AssetPtr<Mesh>& sharedMesh() const { return m_Mesh; }
-  void SetSharedMesh(AssetPtr<Mesh> mesh) { Changes::Set(m_Mesh, std::move(mesh)); }
+  void SetSharedMesh(AssetPtr<Mesh> mesh) { Changes::Set(*this, m_Mesh, std::move(mesh)); }
 
  private:
   AssetPtr<Mesh> m_Mesh;
@@ -60,7 +60,7 @@ class MeshRenderer : public Renderer {
   void Draw(Painter& painter) override;
 
   const SpritePtr& Texture() const { return m_Texture; }
-  void SetTexture(SpritePtr texture) { Changes::Set(m_Texture, std::move(texture)); }
+  void SetTexture(SpritePtr texture) { Changes::Set(*this, m_Texture, std::move(texture)); }
 
  private:
   SpritePtr m_Texture;

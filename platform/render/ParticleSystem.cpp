@@ -64,7 +64,7 @@ void ParticleSystem::OnLateFrame() {
     for (Particle& particle : m_Particles) Move(particle, seconds);
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (m_Emitting) RunEmission(seconds);
-    Changes::Note();
+    Changes::Note(*this);
     if (Clock::TimeScale() > 0) Scene::Current().WantFrame(m_Loop ? Scene::Pace::Decoration : Scene::Pace::Full);
   }
   if (m_RemoveWhenDone && m_HasPlayed) RemoveIfDone();

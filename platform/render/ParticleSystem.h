@@ -30,7 +30,7 @@ class ParticleSystem : public Renderer {
 
   // Without emission it goes on running its time, and births nothing.
   bool EmissionEnabled() const { return m_Emission; }
-  void SetEmissionEnabled(bool enabled) { Changes::Set(m_Emission, enabled); }
+  void SetEmissionEnabled(bool enabled) { Changes::Set(*this, m_Emission, enabled); }
   bool Prewarms() const { return m_Prewarm; }
 
   bool Loops() const { return m_Loop; }

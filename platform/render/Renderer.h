@@ -15,12 +15,12 @@ class Renderer : public Drawable, public Fadable {
   int OrderIn(const DrawScope&) const override { return m_Order; }
 
   int SortingOrder() const { return m_Order; }
-  void SetSortingOrder(int order) { Changes::Set(m_Order, order); }
+  void SetSortingOrder(int order) { Changes::Set(*this, m_Order, order); }
 
   Color GetColor() const { return m_Color; }
-  void SetColor(Color color) { Changes::Set(m_Color, color); }
+  void SetColor(Color color) { Changes::Set(*this, m_Color, color); }
   float Alpha() const override { return m_Color.a; }
-  void SetAlpha(float alpha) override { Changes::Set(m_Color.a, alpha); }
+  void SetAlpha(float alpha) override { Changes::Set(*this, m_Color.a, alpha); }
 
   // Its colour, with the alpha of the material's "_Color" where that is set.
   Color DrawnColor() const {
@@ -32,11 +32,11 @@ class Renderer : public Drawable, public Fadable {
   Material& GetMaterial() { return m_Material; }
   void SetMaterial(Material material) {
     m_Material = std::move(material);
-    Changes::Note();
+    Changes::Note(*this);
   }
 
   Masking GetMasking() const { return m_Masking; }
-  void SetMasking(Masking masking) { Changes::Set(m_Masking, masking); }
+  void SetMasking(Masking masking) { Changes::Set(*this, m_Masking, masking); }
 
  protected:
   // The picture in that rectangle, with this renderer's colour, material and masking.

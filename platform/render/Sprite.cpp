@@ -5,6 +5,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/RasterFiles.h"
 
 namespace Tovane {
 namespace {
@@ -147,9 +148,11 @@ Sprite::Drawing Sprite::DrawingOfPart(const Rect& part, int width, int height) c
   if (m_Svg.empty()) return nullptr;
   const Rect view{m_View.x + part.x * m_View.width, m_View.y + part.y * m_View.height, part.width * m_View.width,
                   part.height * m_View.height};
-  return [svg = m_Svg, view, width, height] {
+  Drawing draw = [svg = m_Svg, view, width, height] {
     return (width * height > 2 * kPixelsToABand ? DrawInBands : DrawPart)(svg, view, width, height);
   };
+  if (!RasterFiles::Keeps(Path())) return draw;
+  return RasterFiles::Through(Path(), m_Fingerprint, part, width, height, std::move(draw));
 }
 
 SpriteAtlas::SpriteAtlas(AssetStore& store, std::string_view folder) {

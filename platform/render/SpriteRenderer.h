@@ -12,18 +12,18 @@ class SpriteRenderer : public Renderer, public ShowsSprite {
   void Draw(Painter& painter) override;
 
   const SpritePtr& GetSprite() const { return m_Sprite; }
-  void SetSprite(SpritePtr sprite) { Changes::Set(m_Sprite, std::move(sprite)); }
+  void SetSprite(SpritePtr sprite) { Changes::Set(*this, m_Sprite, std::move(sprite)); }
   void ShowSprite(const AssetPtr<>& sprite) override { SetSprite(AssetCast<Sprite>(sprite)); }
 
   bool FlipX() const { return m_FlipX; }
   bool FlipY() const { return m_FlipY; }
-  void SetFlipX(bool flip) { Changes::Set(m_FlipX, flip); }
-  void SetFlipY(bool flip) { Changes::Set(m_FlipY, flip); }
+  void SetFlipX(bool flip) { Changes::Set(*this, m_FlipX, flip); }
+  void SetFlipY(bool flip) { Changes::Set(*this, m_FlipY, flip); }
 
   // In world units: the sprite's own, unless another was set. The fit says how the sprite fills that.
   Vec2 Size() const;
-  void SetSize(Vec2 size) { Changes::Set(m_Size, size); }
-  void SetFit(Fit fit) { Changes::Set(m_Fit, fit); }
+  void SetSize(Vec2 size) { Changes::Set(*this, m_Size, size); }
+  void SetFit(Fit fit) { Changes::Set(*this, m_Fit, fit); }
 
   Rect WorldBounds() const { return GetNode().LocalToWorld().BoundsOf(Rect::Around({}, Size())); }
 
@@ -40,7 +40,7 @@ class SpriteMask : public Drawable {
  public:
   void Describe(Fields& fields) override { FIELDS(m_Sprite); }
 
-  void SetSprite(SpritePtr sprite) { Changes::Set(m_Sprite, std::move(sprite)); }
+  void SetSprite(SpritePtr sprite) { Changes::Set(*this, m_Sprite, std::move(sprite)); }
   void DrawShape(Painter& painter) const;
 
  private:

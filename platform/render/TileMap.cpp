@@ -60,6 +60,7 @@ void TileMap::Draw(Painter& painter) {
 
 void TileMap::SetTile(Vec3Int cell, TilePtr tile) {
   m_Changed = true;
+  Changes::Note(*this);
   if (tile) {
     m_Cells[cell] = {std::move(tile)};
   } else {

@@ -53,7 +53,7 @@ class TileMap : public Renderer {
   SpritePtr GetSprite(Vec3Int cell) const;
 
   Vec2 CellSize() const { return m_CellSize; }
-  void SetCellSize(Vec2 size) { m_CellSize = size; }
+  void SetCellSize(Vec2 size) { Changes::Set(*this, m_CellSize, size); }
 
   // A cell's lower left corner, its centre, and the cell that a point lies in.
   Vec3 CellToLocal(Vec3Int cell) const { return cell.ToVec3().XY() * m_CellSize; }

@@ -35,7 +35,7 @@ void Behaviour::Refresh() {
 
   const bool shouldRun = isLive() && m_Enabled;
   if (std::exchange(m_Running, shouldRun) == shouldRun) return;
-  Changes::Note();
+  Changes::Note(*this);
   if (shouldRun && m_WantsFrames && !std::exchange(m_Scheduled, true)) Scene::Current().m_Scheduled.push_back(this);
   Guarded([&] { shouldRun ? OnEnable() : OnDisable(); });
 }

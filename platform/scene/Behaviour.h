@@ -5,6 +5,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/data/Fields.h"
+#include "platform/scene/Changes.h"
 #include "platform/scene/Routine.h"
 
 namespace Tovane {
@@ -79,6 +80,7 @@ class Behaviour : public Object {
  private:
   friend class Node;
   friend class Scene;
+  friend void Changes::Note(const Behaviour&);
 
   // Brings the hooks in line with the flags: wakes, enables or disables, as needed.
   void Refresh();

@@ -88,7 +88,7 @@ void Node::SetActive(bool active) {
 }
 
 void Node::NotifyParent() {
-  Changes::Note();
+  Changes::Note(*this);
   if (m_Parent) ++m_Parent->m_ChildrenRevision;
 }
 
@@ -117,7 +117,7 @@ Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->m_Parent = this;
   child->Invalidate();
-  Changes::Note();
+  Changes::Note(*child);
   return *m_Children.emplace_back(std::move(child));
 }
 

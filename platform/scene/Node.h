@@ -51,7 +51,7 @@ class Node final : public Object {
   const std::string& Tag() const { return m_Tag; }
   void SetTag(std::string tag) { m_Tag = std::move(tag); }
   int Layer() const { return m_Layer; }
-  void SetLayer(int layer) { Changes::Set(m_Layer, layer); }
+  void SetLayer(int layer) { Changes::Set(*this, m_Layer, layer); }
 
   // The names from the top of the scene down to here: "[Game]/GameMgr".
   std::string Path() const;
@@ -79,6 +79,17 @@ class Node final : public Object {
 
   // Moves on whenever a child comes, goes, changes place in the order, is switched on or off, or is resized.
   unsigned ChildrenRevision() const { return m_ChildrenRevision; }
+
+  // The revisions of the last change noted of this node (Changes::Note), and of the last anywhere in its tree.
+  uint64_t ChangedAt() const { return m_ChangedAt; }
+  uint64_t ChangedBelowAt() const { return m_ChangedBelowAt; }
+
+  // Where the screen's recorder keeps what it took from this tree in its last record: so many entries, from so many
+  // after those of the parent's tree.
+  struct Recorded {
+    uint32_t from = 0, count = 0;
+  };
+  mutable Recorded recorded;
 
   // A child, or a path of children: "Frame/Title". Inactive ones count.
   Node* Find(std::string_view path) const;
@@ -197,6 +208,7 @@ class Node final : public Object {
  private:
   friend class Scene;
   friend class TemplateBuilder;
+  friend void Changes::Note(Node&);
   class Copier;
 
   explicit Node(std::string name) : m_Name(std::move(name)) {}
@@ -217,7 +229,7 @@ class Node final : public Object {
   void Place(T& member, T value) {
     if (std::exchange(member, value) == value) return;
     Invalidate();
-    Changes::Note();
+    Changes::Note(*this);
   }
 
   template <class T>
@@ -238,6 +250,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Behaviour>> m_Behaviours;
   unsigned m_ChildrenRevision = 0;
+  uint64_t m_ChangedAt = 0, m_ChangedBelowAt = 0;
 
   Placement m_Placement;
   mutable bool m_Stale = true;  // When a node's cached values are stale, so are its descendants'.

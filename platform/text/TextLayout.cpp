@@ -2,6 +2,7 @@
 
 #include "platform/base/Global.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Changes.h"
 #include "platform/text/GlyphPainter.h"
 #include "platform/text/Scripts.h"
 
@@ -161,6 +162,7 @@ TextLayoutPtr TextLayout::Make(std::string_view text, const TextStyle& style, Ve
 }
 
 const std::string& TextLanguage() { return Global<Language>().tag; }
-void SetTextLanguage(std::string tag) { Global<Language>().tag = std::move(tag); }
+// Every text may be laid out anew.
+void SetTextLanguage(std::string tag) { Changes::Set(Global<Language>().tag, std::move(tag)); }
 
 }  // namespace Tovane

@@ -11,11 +11,11 @@ class CanvasGroup : public Widget, public Fadable {
   void Describe(Fields& fields) override { FIELDS(m_Alpha, m_Interactable, m_BlocksRaycasts); }
 
   float Alpha() const override { return m_Alpha; }
-  void SetAlpha(float alpha) override { Changes::Set(m_Alpha, Clamp01(alpha)); }
+  void SetAlpha(float alpha) override { Changes::Set(*this, m_Alpha, Clamp01(alpha)); }
 
   // Controls in a group that is not interactable keep their look and still block what lies behind them.
   bool Interactable() const { return m_Interactable; }
-  void SetInteractable(bool interactable) { m_Interactable = interactable; }
+  void SetInteractable(bool interactable) { Changes::Set(*this, m_Interactable, interactable); }
 
   bool BlocksRaycasts() const { return m_BlocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }

@@ -13,7 +13,7 @@ class Control : public Widget, public PointerHandler {
 
   // The control's own switch.
   bool Interactable() const { return m_Interactable; }
-  void SetInteractable(bool interactable) { m_Interactable = interactable; }
+  void SetInteractable(bool interactable) { Changes::Set(*this, m_Interactable, interactable); }
 
   // Whether it reacts now: it is enabled, and neither its own switch nor a canvas group above it says no.
   bool TakesTaps() const override;
@@ -21,10 +21,10 @@ class Control : public Widget, public PointerHandler {
   void Affect(WidgetScope& scope) const override;
   bool Catches(Vec2 localPoint) const override;
 
-  void OnPointerEnter(const PointerEvent&) override { m_Hovered = true; }
-  void OnPointerExit(const PointerEvent&) override { m_Hovered = false; }
-  void OnPointerDown(const PointerEvent&) override { m_Pressed = TakesTaps(); }
-  void OnPointerUp(const PointerEvent&) override { m_Pressed = false; }
+  void OnPointerEnter(const PointerEvent&) override { Changes::Set(*this, m_Hovered, true); }
+  void OnPointerExit(const PointerEvent&) override { Changes::Set(*this, m_Hovered, false); }
+  void OnPointerDown(const PointerEvent&) override { Changes::Set(*this, m_Pressed, TakesTaps()); }
+  void OnPointerUp(const PointerEvent&) override { Changes::Set(*this, m_Pressed, false); }
 
  protected:
   bool IsPressed() const { return m_Pressed; }

@@ -13,9 +13,9 @@ class Graphic : public Widget, public Fadable {
   void Describe(Fields& fields) override { FIELDS(m_Color, m_RaycastTarget); }
 
   Color GetColor() const { return m_Color; }
-  void SetColor(Color color) { Changes::Set(m_Color, color); }
+  void SetColor(Color color) { Changes::Set(*this, m_Color, color); }
   float Alpha() const override { return m_Color.a; }
-  void SetAlpha(float alpha) override { Changes::Set(m_Color.a, alpha); }
+  void SetAlpha(float alpha) override { Changes::Set(*this, m_Color.a, alpha); }
 
   bool RaycastTarget() const { return m_RaycastTarget; }
   void SetRaycastTarget(bool stopsPointer) { m_RaycastTarget = stopsPointer; }

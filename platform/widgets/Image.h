@@ -42,23 +42,23 @@ class Image : public Graphic, public ShowsSprite, public HasPreferredSize {
   void OnWake() override;
 
   const SpritePtr& GetSprite() const { return m_Sprite; }
-  void SetSprite(SpritePtr sprite) { Changes::Set(m_Sprite, std::move(sprite)); }
+  void SetSprite(SpritePtr sprite) { Changes::Set(*this, m_Sprite, std::move(sprite)); }
   void ShowSprite(const AssetPtr<>& sprite) override { SetSprite(AssetCast<Sprite>(sprite)); }
 
   // Gives the node the sprite's own size.
   void SetNativeSize();
   Vec2 PreferredSize() const override { return Shown() ? Shown()->Size() : Vec2(); }
 
-  void SetFit(ImageFit fit) { Changes::Set(m_Fit, fit); }
+  void SetFit(ImageFit fit) { Changes::Set(*this, m_Fit, fit); }
 
   float FillAmount() const { return m_FillAmount; }
-  void SetFillAmount(float amount) { Changes::Set(m_FillAmount, Clamp01(amount)); }
-  void SetFillFrom(FillFrom start) { Changes::Set(m_FillFrom, start); }
+  void SetFillAmount(float amount) { Changes::Set(*this, m_FillAmount, Clamp01(amount)); }
+  void SetFillFrom(FillFrom start) { Changes::Set(*this, m_FillFrom, start); }
 
   Material& GetMaterial() { return m_Material; }
   void SetMaterial(Material material) {
     m_Material = std::move(material);
-    Changes::Note();
+    Changes::Note(*this);
   }
 
   // Above 0, the pointer goes through the sprite wherever it is less opaque than this.
@@ -89,7 +89,9 @@ class Image : public Graphic, public ShowsSprite, public HasPreferredSize {
 class RawImage : public Image {
  public:
   void SetTexture(SpritePtr picture);
-  void SetRenderTexture(std::shared_ptr<const RenderTexture> texture) { Changes::Set(m_Texture, std::move(texture)); }
+  void SetRenderTexture(std::shared_ptr<const RenderTexture> texture) {
+    Changes::Set(*this, m_Texture, std::move(texture));
+  }
   const SpritePtr& Texture() const { return Shown(); }
 
  protected:

@@ -49,12 +49,13 @@ void InputField::SetText(std::string text) {
 void InputField::Focus() {
   if (!TakesTaps() || m_Editing) return;
   Input::SetTextFocus(this);
-  m_Editing = true;
+  Changes::Set(*this, m_Editing, true);
   MoveCaret(Length());
 }
 
 void InputField::EndEdit() {
-  if (!std::exchange(m_Editing, false)) return;
+  if (!m_Editing) return;
+  Changes::Set(*this, m_Editing, false);
   if (Input::TextFocus() == this) Input::SetTextFocus(nullptr);
   ShowCaret();
   onEndEdit.CallGuarded(m_Text);

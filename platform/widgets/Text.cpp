@@ -24,13 +24,13 @@ void Text::Describe(Fields& fields) {
 void Text::SetText(std::string text) {
   if (text == m_Text) return;
   m_Text = std::move(text);
-  Changes::Note();
+  Changes::Note(*this);
   for (KeptLayout* kept : {&m_Shown, &m_Unwrapped, &m_Wrapped}) kept->Forget();
 }
 
 void Text::SetOutline(float width, Color color) {
-  Changes::Set(m_Style.outline, width);
-  Changes::Set(m_Style.outlineColor, color);
+  Changes::Set(*this, m_Style.outline, width);
+  Changes::Set(*this, m_Style.outlineColor, color);
 }
 
 TextStyle Text::Style() const {

@@ -20,15 +20,15 @@ class Text : public Graphic, public HasPreferredSize {
   void SetText(std::string text);
 
   float FontSize() const { return m_Style.size; }
-  void SetFontSize(float size) { Changes::Set(m_Style.size, size); }
+  void SetFontSize(float size) { Changes::Set(*this, m_Style.size, size); }
   void SetMinFontSize(float size) { m_MinSize = size; }
-  void SetWrap(bool wrap) { Changes::Set(m_Style.wrap, wrap); }
-  void SetAlignment(Alignment alignment) { Changes::Set(m_Align, alignment); }
+  void SetWrap(bool wrap) { Changes::Set(*this, m_Style.wrap, wrap); }
+  void SetAlignment(Alignment alignment) { Changes::Set(*this, m_Align, alignment); }
   void SetOutline(float width, Color color);
 
   // Null for the system's fonts, which are set at any size.
   const AssetPtr<BitmapFont>& Font() const { return m_Font; }
-  void SetFont(AssetPtr<BitmapFont> font) { Changes::Set(m_Font, std::move(font)); }
+  void SetFont(AssetPtr<BitmapFont> font) { Changes::Set(*this, m_Font, std::move(font)); }
 
   // At the full font size: the width without wrapping, and the height at the node's present width.
   Vec2 PreferredSize() const override;

@@ -13,6 +13,13 @@ constexpr std::string_view kInPackageMark = "!/assets/";
 
 std::string EntryName(const std::string& name) { return "assets/" + name; }
 
+// The name under "assets/" of an in-package path.
+std::optional<std::string> PackageEntryOf(const std::string& path) {
+  const size_t mark = path.find(kInPackageMark);
+  const bool inPackage = mark != path.npos && (path.find(".apk/") < mark || path.find(".obb/") < mark);
+  return inPackage ? std::optional(path.substr(mark + kInPackageMark.size())) : std::nullopt;
+}
+
 }  // namespace
 
 void FileMgr::OnSingletonInit() {
@@ -53,11 +60,19 @@ std::optional<std::string> FileMgr::ReadSyncByAbsoluteFilePath(const std::string
 
 std::optional<ReadStream> FileMgr::OpenReadStream(const std::string& path) const {
   if (path.empty()) return std::nullopt;
-  const size_t mark = path.find(kInPackageMark);
-  const bool inPackage = mark != path.npos && (path.find(".apk/") < mark || path.find(".obb/") < mark);
-  auto bytes = inPackage ? ReadEntry(path.substr(mark + kInPackageMark.size()), path) : Files::Read(path);
+  const std::optional<std::string> entry = PackageEntryOf(path);
+  auto bytes = entry ? ReadEntry(*entry, path) : Files::Read(path);
   if (!bytes) return std::nullopt;
   return ReadStream{*std::move(bytes)};
+}
+
+std::shared_ptr<Archive> FileMgr::OpenArchive(const std::string& path) const {
+  if (path.empty()) return nullptr;
+  const std::optional<std::string> entry = PackageEntryOf(path);
+  if (!entry) return Files::Exists(path) ? Archive::OpenZip(path) : nullptr;
+  std::shared_ptr<Archive> archive = m_ZipFile ? Archive::OpenZipWithin(m_ZipFile, EntryName(*entry)) : nullptr;
+  if (!archive) Log::e("Can't Find File {0}", path);
+  return archive;
 }
 
 std::vector<std::string> FileMgr::GetFileInInner(std::string_view fileName) const {

@@ -40,6 +40,9 @@ class FileMgr : public TSingleton<FileMgr> {
   // A plain file, or an in-package path: "<package>/!/assets/<name>".
   std::optional<ReadStream> OpenReadStream(const std::string& path) const;
 
+  // A zip in a plain file or in the package, by the same paths, read where it lies. Null when there is none.
+  std::shared_ptr<Archive> OpenArchive(const std::string& path) const;
+
   // The in-package paths of the entries whose names end with `fileName`.
   std::vector<std::string> GetFileInInner(std::string_view fileName) const;
 

@@ -13,10 +13,10 @@ struct OpenBundles {
 
 AssetPtr<> OpenBundle(const std::string& name) {
   try {
-    std::optional<ReadStream> file = FileMgr::S().OpenReadStream(ProjectPathConfig::AssetBundleName2Url(name));
-    if (!file) return nullptr;
+    std::shared_ptr<Archive> archive = FileMgr::S().OpenArchive(ProjectPathConfig::AssetBundleName2Url(name));
+    if (!archive) return nullptr;
     const auto bundle = std::make_shared<AssetBundle>();
-    bundle->store.Mount(Archive::OpenZipInMemory(std::move(file->bytes)));
+    bundle->store.Mount(std::move(archive));
     return bundle;
   } catch (const std::exception& error) {
     Log::e("{0}: {1}", name, error.what());

@@ -1,6 +1,7 @@
 #include "screens/overlays/LogoPanel.h"
 
 #include "core/time/Timer.h"
+#include "platform/render/RasterFiles.h"
 #include "platform/storage/KeyValueStore.h"
 #include "puzzle/record/GameData.h"
 #include "screens/skins/SkinPictures.h"
@@ -9,7 +10,7 @@ namespace Brindlecote::Game {
 
 void LogoPanel::Describe(Fields& fields) {
   AbstractPanel::Describe(fields);
-  FIELDS(m_Bg, m_ShowTime);
+  FIELDS(m_Bg, m_Logo, m_ShowTime);
 }
 
 void LogoPanel::OnPanelOpen(const Args& args) {
@@ -20,7 +21,13 @@ void LogoPanel::OnPanelOpen(const Args& args) {
   // The player record is not loaded yet.
   const std::string equipped = KeyValueStore::GetString(GameData::kBackgroundKey);
   const std::string id = equipped.empty() ? DefaultSkinOf(PlayerType::Bg) : equipped;
-  m_Bg->SetSprite(BackgroundPicture(id));
+  const SpritePtr backdrop = BackgroundPicture(id);
+  m_Bg->SetSprite(backdrop);
+
+  // The splash is the first picture of every start, so the next start finds it drawn.
+  for (const SpritePtr& picture : {backdrop, m_Logo->GetSprite()}) {
+    if (picture) RasterFiles::Keep(picture->Path());
+  }
 }
 
 void LogoPanel::OnTimeReach() {

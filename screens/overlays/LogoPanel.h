@@ -17,7 +17,7 @@ class LogoPanel : public AbstractPanel {
  private:
   void OnTimeReach();
 
-  Ref<Image> m_Bg;
+  Ref<Image> m_Bg, m_Logo;
   float m_ShowTime = 1;
   Action m_Listener;
   int m_TimeID = -1;

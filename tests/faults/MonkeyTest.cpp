@@ -1,8 +1,9 @@
 // A seeded monkey plays the whole game through the driver's input: taps on whatever can be tapped, stray clicks and
 // drags, keys, typing, the network and the focus coming and going, and the shortcuts into every mode. Whatever it does,
 // the game must not crash or log an exception, must never owe the player coins, and must never leave a screen with no
-// way on; and whenever no change was noted, the screen must record as it did, or the window, which records only after a
-// noted change, would go on showing an old picture. BRINDLECOTE_MONKEY_ACTIONS sets a longer run than CI's.
+// way on; and the screen that the recorder takes over from its last record where no change was noted must be the screen
+// recorded afresh, or the window would go on showing an old picture. BRINDLECOTE_MONKEY_ACTIONS sets a longer run than
+// CI's.
 #include <deque>
 #include <random>
 
@@ -99,15 +100,12 @@ class MonkeyTest : public GameTest {
 
   // Before each frame, so once after every frame.
   void CompareRecords() {
-    DrawList record = RecordScreen();
-    const uint64_t revision = Changes::Revision();
-    if (revision == m_Revision && record != m_Record) {
-      const auto [differs, _] = std::ranges::mismatch(record, m_Record);
-      ADD_FAILURE() << "the screen changed unnoted, from picture " << differs - record.begin() << " of "
-                    << record.size() << " on " << State()["panels"].ToString() << History();
+    const DrawList kept = RecordScreen(), afresh = RecordScreen(true);
+    if (kept != afresh) {
+      const auto [differs, _] = std::ranges::mismatch(kept, afresh);
+      ADD_FAILURE() << "the screen changed unnoted, from picture " << differs - kept.begin() << " of " << afresh.size()
+                    << " on " << State()["panels"].ToString() << History();
     }
-    m_Revision = revision;
-    m_Record = std::move(record);
   }
 
   void Remember(const std::string& command) {
@@ -124,8 +122,6 @@ class MonkeyTest : public GameTest {
   std::mt19937 m_Random;
   std::deque<std::string> m_History;
   bool m_Online = true;
-  uint64_t m_Revision = 0;
-  DrawList m_Record;
 };
 
 int Actions() {

@@ -10,6 +10,7 @@
     link.zip      a file and then a symbolic link "link" to "/"
     through.zip   "outside/escaped.txt", for a folder where "outside" already leads elsewhere
     huge.zip      one small file that claims to be 4 GB
+    nested.zip    good.zip and one.zip as they are ("stored.zip", "packed.zip"), and "outer.txt"
 
     zips.py FOLDER
 """
@@ -28,6 +29,11 @@ def write(name, entries):
             archive.writestr(entry, content)
 
 
+def read(name):
+    with open(os.path.join(folder, name), "rb") as archive:
+        return archive.read()
+
+
 link = zipfile.ZipInfo("link")
 link.create_system = 3
 link.external_attr = (stat.S_IFLNK | 0o777) << 16
@@ -41,6 +47,11 @@ write("climbing.zip", [("fine.txt", "fine"), ("inner/../../escaped.txt", "out")]
 write("backslash.zip", [("fine.txt", "fine"), ("inner\\..\\..\\escaped.txt", "out")])
 write("link.zip", [("fine.txt", "fine"), (link, "/")])
 write("through.zip", [("outside/escaped.txt", "out")])
+
+with zipfile.ZipFile(os.path.join(folder, "nested.zip"), "w") as nested:
+    nested.writestr("outer.txt", "outer" * 2000, zipfile.ZIP_DEFLATED)
+    nested.writestr("stored.zip", read("good.zip"), zipfile.ZIP_STORED)
+    nested.writestr("packed.zip", read("one.zip"), zipfile.ZIP_DEFLATED)
 
 write("huge.zip", [("huge.bin", "small")])
 with open(os.path.join(folder, "huge.zip"), "r+b") as archive:

@@ -1,4 +1,7 @@
+#include <zlib.h>
+
 #include "platform/base/Format.h"
+#include "platform/base/LateLibrary.h"
 #include "platform/base/Signal.h"
 #include "platform/base/Strings.h"
 #include "platform/data/Json.h"
@@ -105,6 +108,17 @@ struct Basket {
     FIELDS(kind, weight, owner, cells, rim);
   }
 };
+
+// A library that is missing, or lacks the function, is told when the function is first wanted, not at the start.
+TEST(LateLibraryTest, FindsTheFunctionsOfALibraryOnFirstUseAndNamesWhatIsMissing) {
+  LateLibrary compression("libz.so.1");
+  EXPECT_STREQ(Late<&zlibVersion>(compression, "zlibVersion")(), zlibVersion());
+  EXPECT_THAT([&] { compression.Symbol("nothing_of_that_name"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nothing_of_that_name")));
+  LateLibrary missing("libnowhere-to-be-found.so.1");
+  EXPECT_THAT([&] { missing.Symbol("zlibVersion"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("libnowhere-to-be-found.so.1")));
+}
 
 TEST(JsonTest, MapsFieldsByNameInTheirOrder) {
   const auto basket = FromJson<Basket>(R"({"cells": [{"y": 2}], "Length": 9, "unknown": [{}], "weight": 3})");

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "platform/assets/Archive.h"
 #include "platform/base/Format.h"
@@ -51,6 +52,18 @@ class ZipTest : public EngineTest {
   std::vector<std::string> m_Heard;
 };
 
+// The digest comes from the entries' names, sizes and checksums: the same content gives the same one however it is
+// opened, and a folder, which may change under it, has none.
+TEST_F(ZipTest, AnArchiveIsToldFromAnotherByItsDigest) {
+  const auto digest = [&](const std::string& name) { return Archive::OpenZip(Zip(name))->Digest(); };
+  EXPECT_EQ(digest("good"), Archive::OpenZipInMemory(Bytes("good"))->Digest());
+  EXPECT_EQ(digest("good"), digest("good"));
+  EXPECT_NE(digest("good"), digest("one"));
+  EXPECT_NE(digest("good"), digest("empty"));
+  EXPECT_NE(digest("absolute"), digest("climbing"));
+  EXPECT_EQ(Archive::OpenFolder(Scratch() / "zips")->Digest(), std::nullopt);
+}
+
 TEST_F(ZipTest, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedWhole) {
   fs::create_directories(Out());
   fs::create_directories(Scratch() / "elsewhere");
@@ -65,6 +78,24 @@ TEST_F(ZipTest, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedWhole) {
     EXPECT_THAT(Written(), IsEmpty()) << name;
   }
   EXPECT_FALSE(fs::exists("/escaped.txt"));
+}
+
+// One stored whole is read where it lies, through the outer archive's file, while that one is read on another thread.
+TEST_F(ZipTest, AnArchiveWithinAnotherReadsAsTheOneItHolds) {
+  const std::shared_ptr<const Archive> nested = Archive::OpenZip(Zip("nested"));
+  for (const auto& [entry, alone] : {std::pair{"stored.zip", "good"}, {"packed.zip", "one"}}) {
+    const std::shared_ptr<const Archive> inner = Archive::OpenZipWithin(nested, entry);
+    const std::shared_ptr<const Archive> original = Archive::OpenZip(Zip(alone));
+    ASSERT_EQ(inner->Entries(), original->Entries()) << entry;
+    std::jthread outer([&] {
+      for (int i = 0; i < 20; ++i) EXPECT_EQ(nested->Read("outer.txt")->size(), 10000u);
+    });
+    for (int i = 0; i < 20; ++i) {
+      for (const std::string& name : original->Entries()) EXPECT_EQ(inner->Read(name), original->Read(name)) << name;
+    }
+  }
+  EXPECT_FALSE(Archive::OpenZipWithin(nested, "absent.zip"));
+  EXPECT_THROW(Archive::OpenZipWithin(nested, "outer.txt"), DataError);
 }
 
 TEST_F(ZipTest, AGoodArchiveUnpacksByteExactWithProgressEndingAtOne) {

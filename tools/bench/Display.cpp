@@ -159,12 +159,13 @@ class XServer {
   pid_t m_Pid = 0, m_Owned = 0;
 };
 
-// One run of the game in its window.
+// One run of the game in its window, on a data folder that it may share with the runs before and after it.
 class Run {
  public:
-  Run(const XServer& server, Stillness stillness) : m_Server(server), m_Watcher(server.Name(), kTitle) {
+  Run(const XServer& server, Stillness stillness, const fs::path& folder)
+      : m_Server(server), m_Watcher(server.Name(), kTitle) {
     const std::vector<std::string> environment{"DISPLAY=" + server.Name()};
-    const std::string data = m_Folder.Path().string();
+    const std::string data = folder.string();
     m_Start = Steady::now();
     m_Pid = stillness == Stillness::Frozen
                 ? Spawn({(ProgramFolder() / "bench").string(), "--frozen-window", data}, environment)
@@ -233,7 +234,6 @@ class Run {
 
  private:
   const XServer& m_Server;
-  TemporaryFolder m_Folder{"brindlecote-bench-"};
   WindowWatch m_Watcher;
   Steady::time_point m_Start;
   pid_t m_Pid = 0;
@@ -267,8 +267,16 @@ std::map<std::string, double> MeasureWindow(int runs) {
     samples["window: " + name + ", together"].push_back(shares.first + shares.second);
   };
   for (int i = 0; i < runs; ++i) {
+    // A player's usual start is not the first: each measured run starts on a data folder that a start before it filled
+    // and left on the first screen, with level 1 still to play.
+    const TemporaryFolder folder("brindlecote-bench-");
     {
-      Run run(server, Stillness::FirstScreen);
+      Run first(server, Stillness::FirstScreen, folder.Path());
+      samples["window: first picture, first start"].push_back(first.AwaitFirstPicture());
+      Pause(kSettleSeconds);
+    }
+    {
+      Run run(server, Stillness::FirstScreen, folder.Path());
       samples["window: first picture"].push_back(run.AwaitFirstPicture());
       Pause(kSettleSeconds);
       keepShares("first screen", run.Shares());
@@ -279,7 +287,7 @@ std::map<std::string, double> MeasureWindow(int runs) {
       keepShares("board at rest", run.Shares());
     }
     {
-      Run run(server, Stillness::Frozen);
+      Run run(server, Stillness::Frozen, folder.Path());
       run.AwaitFirstPicture();
       Pause(kSettleSeconds);
       keepShares("nothing changing", run.Shares());

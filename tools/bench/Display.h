@@ -15,8 +15,8 @@ enum class Stillness {
   Frozen,       // The first screen with game time stopped, so that nothing at all changes.
 };
 
-// Each figure is the median of `runs` fresh runs of the game: "window: ..." in percent of a core, seconds and
-// megabytes.
+// Each figure is the median of `runs` runs of the game, each on a data folder that a first start filled: "window: ..."
+// in percent of a core, seconds and megabytes. The first start's own first picture is kept apart.
 std::map<std::string, double> MeasureWindow(int runs);
 
 // The body of the process that shows the first screen and then stops game time; see Stillness::Frozen.

@@ -194,6 +194,7 @@ void AddWindowFigures(std::vector<Target>& targets) {
     add(prefix + ", the X server", "% of a core", INFINITY, "none: its part");
   }
   add("window: first picture", "s", kWindowFirstPicture, "under 0.07 s");
+  add("window: first picture, first start", "s", INFINITY, "none: the cache is filled");
   add("window: peak memory of the first screen", "MB", kPeakMegabytes, "under 52 MB");
 }
 

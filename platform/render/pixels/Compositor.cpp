@@ -87,26 +87,30 @@ void Compositor::DropWhatIsHidden(DrawList& list, Vec2 size) {
 
 // A picture that has only just appeared is taken to be at rest, or every new background would be rasterised twice.
 void Compositor::MarkWhatIsResizing(DrawList& list) {
-  std::unordered_set<uint64_t> pictures;
-  std::unordered_map<uint64_t, int> framesToRest;
+  std::vector<uint64_t>& pictures = m_PicturesBefore;
+  FramesToRest& framesToRest = m_FramesToRestBefore;
+  pictures.clear();
+  framesToRest.clear();
   m_AllAtRest = true;
   const auto mark = [&](DrawCommand& command) {
     if (!command.picture || !command.atRest) return;
     const uint64_t picture = command.picture->Fingerprint(), key = KeyOfScale(command);
-    int frames = m_Pictures.contains(picture) ? kFramesToRest : 0;
-    if (const auto known = m_FramesToRest.find(key); known != m_FramesToRest.end()) {
-      frames = std::max(known->second - 1, 0);
-    }
-    pictures.insert(picture);
-    framesToRest[key] = frames;
+    int frames = std::ranges::binary_search(m_Pictures, picture) ? kFramesToRest : 0;
+    const auto known = std::ranges::lower_bound(m_FramesToRest, key, {}, &FramesToRest::value_type::first);
+    if (known != m_FramesToRest.end() && known->first == key) frames = std::max(known->second - 1, 0);
+    pictures.push_back(picture);
+    framesToRest.emplace_back(key, frames);
     if (frames > 0) command.atRest = m_AllAtRest = false;
   };
   for (DrawCommand& command : list) {
     mark(command);
     std::ranges::for_each(command.masks, mark);
   }
-  m_Pictures = std::move(pictures);
-  m_FramesToRest = std::move(framesToRest);
+  // A picture at one scale has the same frames to go wherever it is drawn.
+  std::ranges::sort(pictures);
+  std::ranges::sort(framesToRest);
+  std::swap(m_Pictures, pictures);
+  std::swap(m_FramesToRest, framesToRest);
 }
 
 }  // namespace Tovane

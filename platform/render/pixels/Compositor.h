@@ -1,9 +1,6 @@
 // Turns draw lists into pixels: one still at a time, or frame after frame with only what changed painted again.
 #pragma once
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "platform/render/pixels/Backdrops.h"
 #include "platform/render/pixels/Blitter.h"
 #include "platform/render/pixels/DrawList.h"
@@ -43,9 +40,11 @@ class Compositor {
   DrawList m_Shown;
   Backdrops m_Backdrops;
 
-  // Of the last frame: its pictures, and for each picture at each scale, the frames until it counts as at rest.
-  std::unordered_set<uint64_t> m_Pictures;
-  std::unordered_map<uint64_t, int> m_FramesToRest;
+  // Of the last frame, sorted: its pictures, and for each picture at each scale, the frames until it counts as at
+  // rest. Those of the frame before are kept for their room.
+  using FramesToRest = std::vector<std::pair<uint64_t, int>>;
+  std::vector<uint64_t> m_Pictures, m_PicturesBefore;
+  FramesToRest m_FramesToRest, m_FramesToRestBefore;
 
   DrawList m_Recorded;      // As it was given.
   uint64_t m_Revision = 0;  // Of the scene's changes, when it was given.

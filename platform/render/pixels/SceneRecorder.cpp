@@ -1,5 +1,7 @@
 #include "platform/render/pixels/SceneRecorder.h"
 
+#include <array>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
@@ -16,36 +18,133 @@ constexpr float kThinnest = 0.01f, kLongest = 1e6f;  // In pixels.
 constexpr float kSnappingSlack = 3;                  // How far laying a quad on whole pixels may move its edges.
 constexpr float kOpenWipe = 0.46f;                   // The "_Radium" at which the hole takes in the corners.
 
+// The cameras of the screen, in their order, whose commands the next record may take over from the last.
+constexpr size_t kKeptCameras = 4;
+constexpr uint32_t kUnrecorded = UINT32_MAX;
+
+// Where the commands of a drawable lie in the last record of a camera.
+struct Span {
+  uint32_t from = 0, count = kUnrecorded;
+};
+
 struct Entry {
   Drawable* drawable;
   DrawScope scope;
-  int layer, order;
+  int layer = 0, order = 0;
+  bool changed = true;  // The drawable, its node or what they inherit changed since the last record.
+  std::array<Span, kKeptCameras> shown{};
 };
 
-void Collect(const Node& node, DrawScope scope, int layer, std::vector<Entry>& entries) {
-  if (node.Layer() != Node::kDefaultLayer) layer = node.Layer();
-  const size_t first = entries.size();
-  for (const auto& behaviour : node.Behaviours()) {
-    Drawable* drawable = behaviour->IsActiveAndEnabled() ? behaviour->AsDrawable() : nullptr;
-    if (!drawable) continue;
-    drawable->Enclose(scope);
-    entries.push_back({drawable});
-  }
-  if (scope.alpha <= 0) return entries.resize(first);
+// A list of commands, and for each the drawable that gave it: none for a fill.
+struct Recording {
+  DrawList list;
+  std::vector<const Drawable*> sources;
 
-  for (Entry& entry : std::span(entries).subspan(first)) {
-    entry = {entry.drawable, scope, layer, entry.drawable->OrderIn(scope)};
+  void Add(DrawCommand command, const Drawable* source) {
+    list.push_back(std::move(command));
+    sources.push_back(source);
   }
-  for (int i = 0; i < node.ChildCount(); ++i) {
-    if (node.Child(i).IsActive()) Collect(node.Child(i), scope, layer, entries);
+  void Reserve(size_t count) {
+    list.reserve(count);
+    sources.reserve(count);
   }
-}
+  void Append(const Recording& other, size_t from, size_t count) {
+    list.insert(list.end(), other.list.begin() + from, other.list.begin() + from + count);
+    sources.insert(sources.end(), other.sources.begin() + from, other.sources.begin() + from + count);
+  }
+  void Drop(size_t from, size_t to) {
+    list.erase(list.begin() + from, list.begin() + to);
+    sources.erase(sources.begin() + from, sources.begin() + to);
+  }
+};
 
-std::vector<Entry> SortedDrawables() {
+// What a camera of the screen recorded last, and from where it looked.
+struct Shot {
+  const Camera* camera;
+  Affine worldToPixels;
+  Vec2 size;
+  Recording recording;
+
+  bool LooksAs(const Shot& other) const {
+    return camera == other.camera && worldToPixels == other.worldToPixels && size == other.size;
+  }
+};
+
+// The last record of the screen: its entries in the order of the tree, each node's own first, and what each camera
+// made of them. A tree in which nothing changed since is taken over as it stands; see Node::recorded.
+struct LastRecord {
+  bool valid = false;
+  uint64_t revision = 0;  // Of the changes, when it began.
   std::vector<Entry> entries;
-  Collect(Scene::Current().Root(), {}, Node::kDefaultLayer, entries);
-  std::ranges::stable_sort(entries, {}, &Entry::order);
-  return entries;
+  std::vector<Shot> shots;
+  size_t screenSize = 0;  // Of its list of commands.
+};
+
+// The drawables of the tree, in its order, with what they inherit. Only the trees in which a change was noted are
+// walked; the others are copied from the last record.
+class Collector {
+ public:
+  explicit Collector(const LastRecord* last) : m_Last(last) {}
+
+  std::vector<Entry> Collect() {
+    Node& root = Scene::Current().Root();
+    Collect(root, {}, Node::kDefaultLayer, !m_Last, 0);
+    root.recorded = {0, static_cast<uint32_t>(m_Entries.size())};
+    return std::move(m_Entries);
+  }
+
+ private:
+  bool Changed(const Node& node) const { return node.ChangedAt() > m_Last->revision; }
+
+  // `lastFirst` is where the tree's entries began in the last record, if nothing above it changed.
+  void Collect(const Node& node, DrawScope scope, int layer, bool changed, size_t lastFirst) {
+    changed = changed || Changed(node);
+    if (!changed && node.ChangedBelowAt() <= m_Last->revision) return TakeOver(lastFirst, node.recorded.count);
+
+    if (node.Layer() != Node::kDefaultLayer) layer = node.Layer();
+    const size_t first = m_Entries.size();
+    for (const auto& behaviour : node.Behaviours()) {
+      Drawable* drawable = behaviour->IsActiveAndEnabled() ? behaviour->AsDrawable() : nullptr;
+      if (!drawable) continue;
+      drawable->Enclose(scope);
+      m_Entries.push_back({drawable});
+    }
+    if (scope.alpha <= 0) return m_Entries.resize(first);
+
+    for (size_t i = first; i < m_Entries.size(); ++i) {
+      Entry& entry = m_Entries[i];
+      const size_t last = lastFirst + i - first;
+      const bool kept = !changed && last < m_Last->entries.size() && m_Last->entries[last].drawable == entry.drawable;
+      entry = {entry.drawable, scope, layer, entry.drawable->OrderIn(scope), !kept};
+      if (kept) entry.shown = m_Last->entries[last].shown;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      const Node& child = node.Child(i);
+      if (!child.IsActive()) continue;
+      const size_t at = m_Entries.size();
+      Collect(child, scope, layer, changed, lastFirst + child.recorded.from);
+      child.recorded = {static_cast<uint32_t>(at - first), static_cast<uint32_t>(m_Entries.size() - at)};
+    }
+  }
+
+  void TakeOver(size_t from, size_t count) {
+    const auto begin = m_Last->entries.begin() + from;
+    const size_t at = m_Entries.size();
+    m_Entries.insert(m_Entries.end(), begin, begin + count);
+    for (Entry& entry : std::span(m_Entries).subspan(at)) entry.changed = false;
+  }
+
+  const LastRecord* m_Last;  // None when all is recorded afresh.
+  std::vector<Entry> m_Entries;
+};
+
+// In the order they are drawn: by sorting order, and in the tree's order where that is equal.
+std::vector<Entry*> Sorted(std::vector<Entry>& entries) {
+  std::vector<Entry*> sorted;
+  sorted.reserve(entries.size());
+  for (Entry& entry : entries) sorted.push_back(&entry);
+  std::ranges::stable_sort(sorted, {}, [](const Entry* entry) { return entry->order; });
+  return sorted;
 }
 
 DrawCommand Fill(Vec2 size, Color color) {
@@ -81,39 +180,31 @@ bool StillCovers(const DrawCommand& command, uint64_t picture) {
          command.box == PixelBox::Within(Rect::Between({}, screen));
 }
 
-// A list of commands, and for each the drawable that gave it: none for a fill.
-struct Recording {
-  DrawList& list;
-  std::vector<const Drawable*> sources;
-
-  void Add(DrawCommand command, const Drawable* source) {
-    list.push_back(std::move(command));
-    sources.push_back(source);
-  }
-  void Drop(size_t from, size_t to) {
-    list.erase(list.begin() + from, list.begin() + to);
-    sources.erase(sources.begin() + from, sources.begin() + to);
-  }
-};
+// The view of the camera, from the world to its pixels.
+Affine WorldToPixels(const Camera& camera) {
+  const float pixels = camera.PixelsPerUnit();
+  const Vec2 size = camera.PixelSize(), center = camera.GetNode().Position().XY();
+  return {{pixels, 0}, {0, -pixels}, size / 2 - center * Vec2(pixels, -pixels)};
+}
 
 class Recorder final : public Painter {
  public:
-  Recorder(const Camera& camera, const std::vector<Entry>& entries, DrawList& list)
-      : m_Camera(&camera), m_Entries(entries), m_List(list) {
-    const float pixels = camera.PixelsPerUnit();
-    const Vec2 size = camera.PixelSize(), center = camera.GetNode().Position().XY();
-    m_WorldToPixels = {{pixels, 0}, {0, -pixels}, size / 2 - center * Vec2(pixels, -pixels)};
-    m_Whole = PixelBox::Within(Rect::Between({}, size));
-  }
-
-  // Keeps the source of each command beside it.
-  Recorder(const Camera& camera, const std::vector<Entry>& entries, Recording& recording)
-      : Recorder(camera, entries, recording.list) {
-    m_Recording = &recording;
+  // `last`, when given, is what the camera recorded last from the same view, as the `index`th camera of the screen.
+  Recorder(const Camera& camera, const std::vector<Entry*>& entries, Recording& recording, const Shot* last = nullptr,
+           size_t index = kKeptCameras)
+      : m_Camera(&camera),
+        m_Entries(entries),
+        m_Recording(recording),
+        m_List(recording.list),
+        m_Last(last),
+        m_Index(index) {
+    m_WorldToPixels = WorldToPixels(camera);
+    m_Whole = PixelBox::Within(Rect::Between({}, camera.PixelSize()));
   }
 
   // Over the whole screen, in pixels from its lower left corner.
-  explicit Recorder(DrawList& list) : m_Camera(nullptr), m_Entries(kNoEntries), m_List(list) {
+  explicit Recorder(Recording& recording)
+      : m_Camera(nullptr), m_Entries(kNoEntries), m_Recording(recording), m_List(recording.list) {
     const Vec2 size = Screen::Current().Size();
     m_LocalToPixels = m_WorldToPixels = {{1, 0}, {0, -1}, {0, size.y}};
     m_Whole = m_Clip = PixelBox::Within(Rect::Between({}, size));
@@ -135,12 +226,14 @@ class Recorder final : public Painter {
     }
   }
 
-  void RecordAll(const Drawable* cover = nullptr) {
+  // Gives whether the cover hides all that was recorded before, which then goes.
+  bool RecordAll(const Drawable* cover = nullptr) {
     auto entry = cover ? Beyond(*cover) : m_Entries.begin();
     if (entry == m_Entries.begin() && m_Camera->Background().a > 0) {
       Add(Fill(m_Camera->PixelSize(), m_Camera->Background()));
     }
-    for (; entry != m_Entries.end(); ++entry) Record(*entry);
+    for (; entry != m_Entries.end(); ++entry) Record(**entry);
+    return m_Hides;
   }
 
   void Draw(const Quad& quad) override {
@@ -207,15 +300,27 @@ class Recorder final : public Painter {
     Add(std::move(command));
   }
 
-  // When the cover still hides the whole screen, all that was recorded before goes, and so do the entries before it.
-  std::vector<Entry>::const_iterator Beyond(const Drawable& cover) {
+  // When the cover still hides the whole screen, the entries before it go, and so does all that its drawable gave
+  // before its last command. Kept commands of its own are taken over only while they are whole.
+  std::vector<Entry*>::const_iterator Beyond(const Drawable& cover) {
     const auto found = std::ranges::find(m_Entries, &cover, &Entry::drawable);
     if (found == m_Entries.end()) return m_Entries.begin();
+    const Span before = Shown(**found) ? *Shown(**found) : Span();
     const size_t mark = m_List.size();
-    Record(*found);
-    const bool hides = m_List.size() > mark && StillCovers(m_List.back(), Global<Cover>().picture);
-    m_Recording->Drop(hides ? 0 : mark, hides ? m_List.size() - 1 : m_List.size());
-    return hides ? found + 1 : m_Entries.begin();
+    Record(**found);
+    m_Hides = m_List.size() > mark && StillCovers(m_List.back(), Global<Cover>().picture);
+    if (!m_Hides) {
+      m_Recording.Drop(mark, m_List.size());
+      if (Span* shown = Shown(**found)) *shown = before;
+      return m_Entries.begin();
+    }
+    const size_t given = m_List.size() - mark;
+    m_Recording.Drop(mark, m_List.size() - 1);
+    if (Span* shown = Shown(**found)) *shown = given == 1 ? Span{static_cast<uint32_t>(mark), 1} : Span();
+    for (auto hidden = m_Entries.begin(); hidden != found; ++hidden) {
+      if (Span* shown = Shown(**hidden)) *shown = Span();
+    }
+    return found + 1;
   }
 
   bool Sees(const Rect& rect) const override {
@@ -223,17 +328,27 @@ class Recorder final : public Painter {
   }
 
  private:
-  void Record(const Entry& entry) {
-    if (!Enter(entry)) return;
-    m_Source = entry.drawable;
-    Guarded([&] { entry.drawable->Draw(*this); });
-    m_Source = nullptr;
+  Span* Shown(Entry& entry) const { return m_Index < kKeptCameras ? &entry.shown[m_Index] : nullptr; }
+
+  // What did not change is taken over from the camera's last record.
+  void Record(Entry& entry) {
+    Span* shown = Shown(entry);
+    const auto at = static_cast<uint32_t>(m_List.size());
+    if (shown && m_Last && !entry.changed && shown->count != kUnrecorded &&
+        shown->from + shown->count <= m_Last->recording.list.size()) {
+      m_Recording.Append(m_Last->recording, shown->from, shown->count);
+      *shown = {at, shown->count};
+      return;
+    }
+    if (Enter(entry)) {
+      m_Source = entry.drawable;
+      Guarded([&] { entry.drawable->Draw(*this); });
+      m_Source = nullptr;
+    }
+    if (shown) *shown = {at, static_cast<uint32_t>(m_List.size() - at)};
   }
 
-  void Add(DrawCommand command) {
-    if (m_Recording) return m_Recording->Add(std::move(command), m_Source);
-    m_List.push_back(std::move(command));
-  }
+  void Add(DrawCommand command) { m_Recording.Add(std::move(command), m_Source); }
 
   bool Enter(const Entry& entry) {
     if (!m_Camera->Shows(entry.layer)) return false;
@@ -310,27 +425,30 @@ class Recorder final : public Painter {
   void SetMasks(Masking masking, DrawCommand& command) {
     if (!m_Masks) {
       Recorder recorder(*m_Camera, m_Entries, m_Masks.emplace());
-      for (const Entry& entry : m_Entries) {
-        const auto* mask = dynamic_cast<const SpriteMask*>(entry.drawable);
-        if (mask && recorder.Enter(entry)) mask->DrawShape(recorder);
+      for (const Entry* entry : m_Entries) {
+        const auto* mask = dynamic_cast<const SpriteMask*>(entry->drawable);
+        if (mask && recorder.Enter(*entry)) mask->DrawShape(recorder);
       }
     }
     command.masking = masking;
-    for (const DrawCommand& mask : *m_Masks) {
+    for (const DrawCommand& mask : m_Masks->list) {
       if (!(mask.box & command.box).Empty()) command.masks.push_back(mask);
     }
   }
 
-  static inline const std::vector<Entry> kNoEntries;
+  static inline const std::vector<Entry*> kNoEntries;
 
   const Camera* m_Camera;  // None for the overlay.
-  const std::vector<Entry>& m_Entries;
-  Recording* m_Recording = nullptr;  // None when only the list is wanted.
-  DrawList& m_List;
+  const std::vector<Entry*>& m_Entries;
+  Recording& m_Recording;
+  DrawList& m_List;  // Its list.
+  const Shot* m_Last = nullptr;
+  size_t m_Index = kKeptCameras;
   const Drawable* m_Source = nullptr;  // Of the quads at hand.
   Affine m_WorldToPixels;
   PixelBox m_Whole;
-  std::optional<DrawList> m_Masks;  // Recorded when first needed.
+  std::optional<Recording> m_Masks;  // Recorded when first needed.
+  bool m_Hides = false;
 
   // Of the drawable at hand.
   Affine m_LocalToPixels;
@@ -340,11 +458,13 @@ class Recorder final : public Painter {
 
 }  // namespace
 
+// Walking the tree for a camera of its own leaves the nodes' places in the screen's last record behind.
 DrawList RecordCamera(const Camera& camera) {
-  DrawList list;
-  Recording recording{list};
-  Recorder(camera, SortedDrawables(), recording).RecordAll();
-  return list;
+  Global<LastRecord>().valid = false;
+  std::vector<Entry> entries = Collector(nullptr).Collect();
+  Recording recording;
+  Recorder(camera, Sorted(entries), recording).RecordAll();
+  return std::move(recording.list);
 }
 
 void NoteWhatHides(const DrawList& screen, std::optional<size_t> index) {
@@ -354,22 +474,66 @@ void NoteWhatHides(const DrawList& screen, std::optional<size_t> index) {
   cover.picture = known && screen[*index].picture ? screen[*index].picture->Fingerprint() : 0;
 }
 
-DrawList RecordScreen() {
+// A change of a sprite mask may change any masked command, and so has all recorded afresh.
+DrawList RecordScreen(bool afresh) {
   const std::vector<Camera*> cameras = Camera::All();
   for (const Camera* camera : cameras) camera->Render();
 
-  const std::vector<Entry> entries = SortedDrawables();
-  DrawList list;
-  list.reserve(entries.size());
-  Recording recording{list};
-  recording.Add(Fill(Screen::Current().Size(), kBlack), nullptr);
-  Cover& cover = Global<Cover>();
-  for (const Camera* camera : cameras) {
-    if (!camera->TargetTexture()) Recorder(*camera, entries, recording).RecordAll(cover.drawable.Get());
+  LastRecord& last = Global<LastRecord>();
+  afresh = afresh || !last.valid || Changes::LooseRevision() > last.revision;
+  const uint64_t revision = Changes::Revision();
+  std::vector<Entry> entries = Collector(afresh ? nullptr : &last).Collect();
+  const auto isChangedMask = [](const Entry& entry) {
+    return entry.changed && dynamic_cast<const SpriteMask*>(entry.drawable);
+  };
+  if (!afresh && std::ranges::any_of(entries, isChangedMask)) {
+    for (Entry& entry : entries) entry.changed = true;
   }
-  cover.sources = std::move(recording.sources);
-  Recorder(list).RecordOverlay();
-  return list;
+  const std::vector<Entry*> sorted = Sorted(entries);
+
+  std::vector<Shot> shots;
+  for (const Camera* camera : cameras) {
+    if (!camera->TargetTexture()) shots.push_back({camera, WorldToPixels(*camera), camera->PixelSize()});
+  }
+  Cover& cover = Global<Cover>();
+  const auto record = [&](size_t index) {
+    Shot& shot = shots[index];
+    const bool kept = !afresh && index < last.shots.size() && shot.LooksAs(last.shots[index]);
+    const Shot* before = kept ? &last.shots[index] : nullptr;
+    shot.recording.Reserve(before ? before->recording.list.size() : entries.size());
+    return Recorder(*shot.camera, sorted, shot.recording, before, index).RecordAll(cover.drawable.Get());
+  };
+
+  // The last camera that shows the cover goes first: while the cover hides all, the cameras before it, and whatever
+  // they would show, are not asked for anything. Nothing is taken over from them when they show again.
+  const auto covering = std::ranges::find(entries, cover.drawable.Get(), &Entry::drawable);
+  size_t first = 0;
+  for (size_t i = shots.size(); covering != entries.end() && i-- > 0;) {
+    if (shots[i].camera->Shows(covering->layer)) {
+      first = i;
+      break;
+    }
+  }
+  const bool hides = !shots.empty() && record(first);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    if (i < first && hides) shots[i].camera = nullptr;
+    if (i != first && shots[i].camera) record(i);
+  }
+
+  Recording screen;
+  screen.Reserve(last.screenSize);
+  if (!hides) screen.Add(Fill(Screen::Current().Size(), kBlack), nullptr);
+  for (const Shot& shot : std::span(shots).subspan(hides ? first : 0)) {
+    screen.Append(shot.recording, 0, shot.recording.list.size());
+  }
+  cover.sources = std::move(screen.sources);
+  Recorder(screen).RecordOverlay();
+  last = {.valid = true,
+          .revision = revision,
+          .entries = std::move(entries),
+          .shots = std::move(shots),
+          .screenSize = screen.list.size()};
+  return std::move(screen.list);
 }
 
 }  // namespace Tovane

@@ -324,6 +324,107 @@ TEST_F(DrawingTest, WhatAnOpaqueBackdropHidesIsNeitherAskedForNorPainted) {
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
+// A camera that draws under one whose backdrop hides the whole screen is not asked for anything.
+TEST_F(DrawingTest, WhatACameraDrawsUnderAnOpaqueBackdropIsNotAskedFor) {
+  CountedSquare& hidden = Node::Create("Hidden").Add<CountedSquare>();
+  Node& backdrop = Build(
+      "Interface layer=5\n  +Camera layers=[5] depth=1\n  Backdrop scale=20\n    +SpriteRenderer "
+      "sprite=Square color=#3060a0");
+  Compose();
+  Compose();
+  hidden.draws = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    hidden.GetNode().SetPosition({frame * 0.5f, 0});
+    EXPECT_THAT(Compose(), testing::IsEmpty());
+  }
+  EXPECT_EQ(hidden.draws, 0);
+
+  backdrop.Find("Backdrop")->SetActive(false);
+  Compose();
+  EXPECT_GT(hidden.draws, 0);
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+// A record draws again only the trees in which a change was noted, and takes the rest over from the last one; what it
+// gives is always what a record afresh gives.
+TEST_F(DrawingTest, ARecordDrawsAgainOnlyWhatChanged) {
+  Node& parent = Build("Parent\n  +SpriteRenderer sprite=Square color=#3060a0");
+  CountedSquare& child = Node::Create("Child", &parent).Add<CountedSquare>();
+  Node& sibling = Build("Sibling at=1,0\n  +SpriteRenderer sprite=Disc", &parent);
+  CountedSquare& other = Node::Create("Other").Add<CountedSquare>();
+  Build("Mask\n  +SpriteMask sprite=Disc");
+  Node& masked = Build("Masked at=-2,0\n  +SpriteRenderer sprite=Square masking=Inside");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool childDraws, otherDraws;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [] {}, false, false},
+      {"a sibling moves",
+       [&] {
+         sibling.SetPosition({1, 1});
+       },
+       false, false},
+      {"a sibling's colour",
+       [&] {
+         sibling.Require<SpriteRenderer>().SetColor({1, 0, 0, 1});
+       },
+       false, false},
+      {"a sibling goes first", [&] { sibling.SetAsFirstSibling(); }, false, false},
+      {"a sibling goes above all", [&] { sibling.Require<SpriteRenderer>().SetSortingOrder(5); }, false, false},
+      {"a sibling is switched off", [&] { sibling.SetActive(false); }, false, false},
+      {"and on", [&] { sibling.SetActive(true); }, false, false},
+      {"a new sibling", [&] { Build("New\n  +SpriteRenderer sprite=Square", &parent); }, false, false},
+      {"the masked one moves",
+       [&] {
+         masked.SetPosition({-2, 1});
+       },
+       false, false},
+      {"the parent moves",
+       [&] {
+         parent.SetPosition({0, 1});
+       },
+       true, false},
+      {"the parent's colour",
+       [&] {
+         parent.Require<SpriteRenderer>().SetColor({0, 1, 0, 1});
+       },
+       true, false},
+      {"the child is switched off and on",
+       [&] {
+         child.SetEnabled(false);
+         RecordScreen();
+         child.SetEnabled(true);
+       },
+       true, false},
+      {"a material's value, which names no node",
+       [&] {
+         masked.Require<SpriteRenderer>().GetMaterial().SetVector("_Color", {1, 1, 1, 0.5f});
+       },
+       true, true},
+      {"the mask",
+       [] {
+         Scene::Current().Find("Mask")->SetPosition({-2, 0});
+       },
+       true, true},
+      {"the camera",
+       [&] {
+         m_Camera->GetNode().SetPosition({0.5f, 0});
+       },
+       true, true},
+  };
+  RecordScreen();
+  for (const Case& each : cases) {
+    child.draws = other.draws = 0;
+    each.change();
+    const DrawList kept = RecordScreen();
+    EXPECT_EQ(child.draws > 0, each.childDraws) << each.what;
+    EXPECT_EQ(other.draws > 0, each.otherDraws) << each.what;
+    EXPECT_TRUE(kept == RecordScreen(true)) << each.what;
+  }
+}
+
 TEST_F(DrawingTest, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
   Node& square = Build("Square\n  +SpriteRenderer sprite=Square color=#c04020");
   Compose();
