@@ -491,21 +491,39 @@ DrawList RecordScreen(bool afresh) {
   }
   const std::vector<Entry*> sorted = Sorted(entries);
 
-  Recording screen;
-  screen.Reserve(last.screenSize);
-  screen.Add(Fill(Screen::Current().Size(), kBlack), nullptr);
-  Cover& cover = Global<Cover>();
   std::vector<Shot> shots;
   for (const Camera* camera : cameras) {
-    if (camera->TargetTexture()) continue;
-    Shot& shot = shots.emplace_back(Shot{camera, WorldToPixels(*camera), camera->PixelSize()});
-    const size_t index = shots.size() - 1;
+    if (!camera->TargetTexture()) shots.push_back({camera, WorldToPixels(*camera), camera->PixelSize()});
+  }
+  Cover& cover = Global<Cover>();
+  const auto record = [&](size_t index) {
+    Shot& shot = shots[index];
     const bool kept = !afresh && index < last.shots.size() && shot.LooksAs(last.shots[index]);
     const Shot* before = kept ? &last.shots[index] : nullptr;
     shot.recording.Reserve(before ? before->recording.list.size() : entries.size());
-    if (Recorder(*camera, sorted, shot.recording, before, index).RecordAll(cover.drawable.Get())) {
-      screen.Drop(0, screen.list.size());
+    return Recorder(*shot.camera, sorted, shot.recording, before, index).RecordAll(cover.drawable.Get());
+  };
+
+  // The last camera that shows the cover goes first: while the cover hides all, the cameras before it, and whatever
+  // they would show, are not asked for anything. Nothing is taken over from them when they show again.
+  const auto covering = std::ranges::find(entries, cover.drawable.Get(), &Entry::drawable);
+  size_t first = 0;
+  for (size_t i = shots.size(); covering != entries.end() && i-- > 0;) {
+    if (shots[i].camera->Shows(covering->layer)) {
+      first = i;
+      break;
     }
+  }
+  const bool hides = !shots.empty() && record(first);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    if (i < first && hides) shots[i].camera = nullptr;
+    if (i != first && shots[i].camera) record(i);
+  }
+
+  Recording screen;
+  screen.Reserve(last.screenSize);
+  if (!hides) screen.Add(Fill(Screen::Current().Size(), kBlack), nullptr);
+  for (const Shot& shot : std::span(shots).subspan(hides ? first : 0)) {
     screen.Append(shot.recording, 0, shot.recording.list.size());
   }
   cover.sources = std::move(screen.sources);

@@ -324,6 +324,27 @@ TEST_F(DrawingTest, WhatAnOpaqueBackdropHidesIsNeitherAskedForNorPainted) {
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
+// A camera that draws under one whose backdrop hides the whole screen is not asked for anything.
+TEST_F(DrawingTest, WhatACameraDrawsUnderAnOpaqueBackdropIsNotAskedFor) {
+  CountedSquare& hidden = Node::Create("Hidden").Add<CountedSquare>();
+  Node& backdrop = Build(
+      "Interface layer=5\n  +Camera layers=[5] depth=1\n  Backdrop scale=20\n    +SpriteRenderer "
+      "sprite=Square color=#3060a0");
+  Compose();
+  Compose();
+  hidden.draws = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    hidden.GetNode().SetPosition({frame * 0.5f, 0});
+    EXPECT_THAT(Compose(), testing::IsEmpty());
+  }
+  EXPECT_EQ(hidden.draws, 0);
+
+  backdrop.Find("Backdrop")->SetActive(false);
+  Compose();
+  EXPECT_GT(hidden.draws, 0);
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
 // A record draws again only the trees in which a change was noted, and takes the rest over from the last one; what it
 // gives is always what a record afresh gives.
 TEST_F(DrawingTest, ARecordDrawsAgainOnlyWhatChanged) {
