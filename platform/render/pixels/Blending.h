@@ -26,6 +26,12 @@ inline Channels Even(Four pixels) { return Channels(pixels) & 255; }
 inline Channels Odd(Four pixels) { return Channels(pixels) >> 8; }
 inline Four Join(Channels even, Channels odd) { return Four(even | odd << 8); }
 
+// Four pixels at once, each mixed as Mix would with a weight of its own.
+inline Four MixFour(Four from, Four to, Four weights) {
+  const Channels share = Channels(weights | weights << 16), rest = kFullWeight - share;
+  return Join((Even(from) * rest + Even(to) * share) >> 8, (Odd(from) * rest + Odd(to) * share) >> 8);
+}
+
 // The colour at a point among four pixels; the weights are those of the right and the lower two.
 inline Pixel Between(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, uint16_t right,
                      uint16_t down) {

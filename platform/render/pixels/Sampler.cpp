@@ -1,5 +1,7 @@
 #include "platform/render/pixels/Sampler.h"
 
+#include <cstring>
+
 #include "platform/render/pixels/Blending.h"
 
 namespace Tovane {
@@ -254,24 +256,48 @@ Pixel Sampler::PixelAt(Vec2 place) const {
               coverage);
 }
 
-// What PixelAt gives, but away from the edges each pixel is only a fixed-point step from the last.
+// What PixelAt gives, but away from the edges each pixel is only a fixed-point step from the last, and four are mixed
+// at once: first down each of their columns, then across, as Between does.
 void Sampler::StepThroughRaster(std::span<Pixel> run, Vec2 start) const {
   constexpr int kFractionBits = 24, kWeightShift = kFractionBits - 8;
   const auto fixed = [](float value) { return std::llround(value * (1 << kFractionBits)); };
   const Vec2 step = m_ToPlace.xAxis, scale(m_Across.middleStep, m_Down.middleStep);
   const int64_t stepX = fixed(step.x * scale.x), stepY = fixed(step.y * scale.y);
-  int64_t x = fixed(start.x * scale.x - 0.5f), y = fixed(start.y * scale.y - 0.5f);
+  const int64_t startX = fixed(start.x * scale.x - 0.5f), startY = fixed(start.y * scale.y - 0.5f);
 
   const Pixel* raster = m_Pixels->Row(0);
   const size_t width = m_Across.rasterLength, height = m_Down.rasterLength;
-  for (size_t i = 0; i < run.size(); ++i, x += stepX, y += stepY) {
-    const size_t column = x >> kFractionBits, row = y >> kFractionBits;
-    if (column >= width - 1 || row >= height - 1) {
+  const auto placeOf = [&](size_t i) {
+    return std::pair(startX + stepX * static_cast<int64_t>(i), startY + stepY * static_cast<int64_t>(i));
+  };
+  const auto inside = [&](size_t i) {
+    const auto [x, y] = placeOf(i);
+    return static_cast<size_t>(x >> kFractionBits) < width - 1 && static_cast<size_t>(y >> kFractionBits) < height - 1;
+  };
+  for (size_t i = 0; i < run.size();) {
+    if (i + 4 <= run.size() && inside(i) && inside(i + 3)) {
+      std::array<const Pixel*, 4> at;
+      std::array<Pixel, 4> right, down;
+      for (size_t k = 0; k < 4; ++k) {
+        const auto [x, y] = placeOf(i + k);
+        at[k] = raster + (y >> kFractionBits) * width + (x >> kFractionBits);
+        right[k] = x >> kWeightShift & 255, down[k] = y >> kWeightShift & 255;
+      }
+      const auto four = [&](size_t offset) { return Four{at[0][offset], at[1][offset], at[2][offset], at[3][offset]}; };
+      const Four topLeft = four(0), topRight = four(1), bottomLeft = four(width), bottomRight = four(width + 1);
+      const auto weights = [](const std::array<Pixel, 4>& of) { return Four{of[0], of[1], of[2], of[3]}; };
+      const Four mixed = MixFour(MixFour(topLeft, bottomLeft, weights(down)),
+                                 MixFour(topRight, bottomRight, weights(down)), weights(right));
+      std::memcpy(&run[i], &mixed, sizeof(mixed));
+      i += 4;
+    } else if (inside(i)) {
+      const auto [x, y] = placeOf(i);
+      const Pixel* at = raster + (y >> kFractionBits) * width + (x >> kFractionBits);
+      run[i++] = Between(at[0], at[1], at[width], at[width + 1], x >> kWeightShift & 255, y >> kWeightShift & 255);
+    } else {
       run[i] = PixelAt(start + step * i);
-      continue;
+      ++i;
     }
-    const Pixel* at = raster + row * width + column;
-    run[i] = Between(at[0], at[1], at[width], at[width + 1], x >> kWeightShift & 255, y >> kWeightShift & 255);
   }
 }
 
