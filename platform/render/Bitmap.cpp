@@ -2,10 +2,18 @@
 
 #include <SDL_image.h>
 
+#include "platform/base/LateLibrary.h"
 #include "platform/base/Value.h"
 
 namespace Tovane {
 namespace {
+
+// The decoders bring a dozen libraries with them, which the start's first pictures do without: the game draws them,
+// or keeps them from the start before. So they are opened with the first file decoded or encoded.
+LateLibrary& Codecs() {
+  static LateLibrary library("libSDL2_image-2.0.so.0");
+  return library;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -66,9 +74,15 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
       m_Height(std::max(height, 0)),
       m_Pixels(static_cast<size_t>(m_Width) * m_Height, ToPixel(fill)) {}
 
-Bitmap Bitmap::FromPng(std::string_view bytes) { return Decode(bytes, &IMG_LoadPNG_RW); }
-Bitmap Bitmap::FromSvg(std::string_view text) { return Decode(text, &IMG_LoadSVG_RW); }
-Bitmap Bitmap::FromJpeg(std::string_view bytes) { return Decode(bytes, &IMG_LoadJPG_RW); }
+Bitmap Bitmap::FromPng(std::string_view bytes) {
+  return Decode(bytes, Late<&IMG_LoadPNG_RW>(Codecs(), "IMG_LoadPNG_RW"));
+}
+Bitmap Bitmap::FromSvg(std::string_view text) {
+  return Decode(text, Late<&IMG_LoadSVG_RW>(Codecs(), "IMG_LoadSVG_RW"));
+}
+Bitmap Bitmap::FromJpeg(std::string_view bytes) {
+  return Decode(bytes, Late<&IMG_LoadJPG_RW>(Codecs(), "IMG_LoadJPG_RW"));
+}
 
 namespace {
 
@@ -92,10 +106,16 @@ std::string Encode(const Bitmap& bitmap, int (*save)(SDL_Surface*, SDL_RWops*, i
 
 std::string Bitmap::ToPng() const {
   return Encode(
-      *this, [](SDL_Surface* surface, SDL_RWops* sink, int, int) { return IMG_SavePNG_RW(surface, sink, 0); }, 0);
+      *this,
+      [](SDL_Surface* surface, SDL_RWops* sink, int, int) {
+        return Late<&IMG_SavePNG_RW>(Codecs(), "IMG_SavePNG_RW")(surface, sink, 0);
+      },
+      0);
 }
 
-std::string Bitmap::ToJpeg(int quality) const { return Encode(*this, &IMG_SaveJPG_RW, quality); }
+std::string Bitmap::ToJpeg(int quality) const {
+  return Encode(*this, Late<&IMG_SaveJPG_RW>(Codecs(), "IMG_SaveJPG_RW"), quality);
+}
 
 Bitmap Bitmap::Cropped(int left, int top, int width, int height) const {
   const int right = std::min(left + width, m_Width), bottom = std::min(top + height, m_Height);
