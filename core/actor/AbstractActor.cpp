@@ -94,7 +94,9 @@ void AbstractActor::OnFirstFrame() {
   AdvanceAll(Stage::Started);
 }
 
+// On a copy, since a component may come or go meanwhile; most actors have none to update.
 void AbstractActor::UpdateComs(void (ICom::*hook)(float)) {
+  if (m_UpdateComList.empty()) return;
   const float dt = Clock::GameDelta();
   const std::vector<Ref<AbstractCom>> coms = m_UpdateComList;
   for (const Ref<AbstractCom>& com : Reversed(coms)) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Global.h"
@@ -139,7 +140,10 @@ Picture::Drawing Through(const std::string& path, uint64_t fingerprint, const Re
     if (std::optional<Bitmap> pixels = Read(file, header)) return std::move(*pixels);
     Bitmap drawn = draw();
     if (writes->Claim(file)) {
-      writes->Start([folder, file, bytes = Serialized(header, drawn)] { Write(folder, file, bytes); });
+      // The write's state lasts until the run ends, so its copy of the pixels goes as soon as they are written.
+      writes->Start([folder, file, bytes = Serialized(header, drawn)]() mutable {
+        Write(folder, file, std::exchange(bytes, {}));
+      });
     }
     return drawn;
   };
