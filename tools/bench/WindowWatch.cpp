@@ -52,8 +52,12 @@ std::vector<uint32_t> WindowWatch::Pixels(int& width, int& height) {
   if (!image) return {};
   width = attributes.width, height = attributes.height;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  // Asking for each pixel in turn takes longer than the X server takes to send them all, and a watch that keeps the
+  // processor busy would slow the game that it times.
+  const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) pixels[y * width + x] = XGetPixel(image, x, y) & 0xffffff;
+    const auto* row = reinterpret_cast<const uint32_t*>(image->data + static_cast<size_t>(y) * image->bytes_per_line);
+    for (int x = 0; x < width; ++x) pixels[y * width + x] = (plain ? row[x] : XGetPixel(image, x, y)) & 0xffffff;
   }
   XDestroyImage(image);
   return pixels;
