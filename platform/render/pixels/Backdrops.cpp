@@ -10,8 +10,8 @@
 namespace Tovane {
 namespace {
 
-// A backdrop is kept for a box that was painted in the frame before too, as a loop paints it, and goes once it has gone
-// unused for this many frames. Copying a smaller one would save little.
+// A backdrop is kept for a box that was painted a few frames before too, as a loop paints it, and goes once it has gone
+// unused for as many. Copying a smaller one would save little.
 constexpr int kFramesUnused = 4;
 constexpr int kLeastPixels = 1024;
 
@@ -34,8 +34,7 @@ void Copy(const From& from, To&& to, const PixelBox& box, int left, int top) {
 
 void Backdrops::Follow(const DrawList& before, const DrawList& after, const std::vector<size_t>& changed) {
   ++m_Frame;
-  m_Painted.swap(m_Painting);
-  m_Painting.clear();
+  std::erase_if(m_Painted, [&](const auto& painted) { return m_Frame - painted.second > kFramesUnused; });
   m_Changed.clear();
   m_Follows = before.size() == after.size();
   if (!m_Follows) return Forget();
@@ -57,8 +56,8 @@ void Backdrops::Forget() {
 void Backdrops::Paint(const DrawList& list, const PixelRows& target, const PixelBox& box) {
   const std::span<const DrawCommand> all = list;
   const size_t below = m_Follows ? std::min(StillBelow(box), list.size()) : 0;
-  const bool recurs = std::ranges::any_of(m_Painted, [&](const PixelBox& painted) { return Meet(painted, box); });
-  m_Painting.push_back(box);
+  const bool recurs = std::ranges::any_of(m_Painted, [&](const auto& painted) { return Meet(painted.first, box); });
+  m_Painted.emplace_back(box, m_Frame);
 
   // Whatever is kept still holds: it went when a command under it changed.
   const auto kept = std::ranges::find_if(m_Kept, [&](const Kept& kept) { return Contains(kept.box, box); });

@@ -35,7 +35,7 @@ class Backdrops {
 
   std::vector<Kept> m_Kept;
   std::vector<std::pair<size_t, PixelBox>> m_Changed;  // Each with where it was and is.
-  std::vector<PixelBox> m_Painted, m_Painting;         // In the last frame and in this one.
+  std::vector<std::pair<PixelBox, int>> m_Painted;     // In the last few frames, each with its frame.
   size_t m_Bytes = 0;
   int m_Frame = 0;
   bool m_Follows = false;  // The list kept its length.

@@ -64,6 +64,7 @@ struct Shot {
   Affine worldToPixels;
   Vec2 size;
   Recording recording;
+  std::shared_ptr<const Recording> masks;  // The sprite masks, once a masked picture wanted them.
 
   bool LooksAs(const Shot& other) const {
     return camera == other.camera && worldToPixels == other.worldToPixels && size == other.size;
@@ -189,15 +190,17 @@ Affine WorldToPixels(const Camera& camera) {
 
 class Recorder final : public Painter {
  public:
-  // `last`, when given, is what the camera recorded last from the same view, as the `index`th camera of the screen.
+  // `last`, when given, is what the camera recorded last from the same view, as the `index`th camera of the screen;
+  // `masks` what the sprite masks still give.
   Recorder(const Camera& camera, const std::vector<Entry*>& entries, Recording& recording, const Shot* last = nullptr,
-           size_t index = kKeptCameras)
+           size_t index = kKeptCameras, std::shared_ptr<const Recording> masks = nullptr)
       : m_Camera(&camera),
         m_Entries(entries),
         m_Recording(recording),
         m_List(recording.list),
         m_Last(last),
-        m_Index(index) {
+        m_Index(index),
+        m_Masks(std::move(masks)) {
     m_WorldToPixels = WorldToPixels(camera);
     m_Whole = PixelBox::Within(Rect::Between({}, camera.PixelSize()));
   }
@@ -235,6 +238,8 @@ class Recorder final : public Painter {
     for (; entry != m_Entries.end(); ++entry) Record(**entry);
     return m_Hides;
   }
+
+  const std::shared_ptr<const Recording>& Masks() const { return m_Masks; }
 
   void Draw(const Quad& quad) override {
     const Affine toPixels = m_LocalToPixels * quad.transform;
@@ -424,11 +429,13 @@ class Recorder final : public Painter {
 
   void SetMasks(Masking masking, DrawCommand& command) {
     if (!m_Masks) {
-      Recorder recorder(*m_Camera, m_Entries, m_Masks.emplace());
+      auto masks = std::make_shared<Recording>();
+      Recorder recorder(*m_Camera, m_Entries, *masks);
       for (const Entry* entry : m_Entries) {
         const auto* mask = dynamic_cast<const SpriteMask*>(entry->drawable);
         if (mask && recorder.Enter(*entry)) mask->DrawShape(recorder);
       }
+      m_Masks = std::move(masks);
     }
     command.masking = masking;
     for (const DrawCommand& mask : m_Masks->list) {
@@ -447,7 +454,7 @@ class Recorder final : public Painter {
   const Drawable* m_Source = nullptr;  // Of the quads at hand.
   Affine m_WorldToPixels;
   PixelBox m_Whole;
-  std::optional<Recording> m_Masks;  // Recorded when first needed.
+  std::shared_ptr<const Recording> m_Masks;  // Those of the last record, or recorded when first needed.
   bool m_Hides = false;
 
   // Of the drawable at hand.
@@ -486,7 +493,8 @@ DrawList RecordScreen(bool afresh) {
   const auto isChangedMask = [](const Entry& entry) {
     return entry.changed && dynamic_cast<const SpriteMask*>(entry.drawable);
   };
-  if (!afresh && std::ranges::any_of(entries, isChangedMask)) {
+  const bool masksChanged = !afresh && std::ranges::any_of(entries, isChangedMask);
+  if (masksChanged) {
     for (Entry& entry : entries) entry.changed = true;
   }
   const std::vector<Entry*> sorted = Sorted(entries);
@@ -501,7 +509,11 @@ DrawList RecordScreen(bool afresh) {
     const bool kept = !afresh && index < last.shots.size() && shot.LooksAs(last.shots[index]);
     const Shot* before = kept ? &last.shots[index] : nullptr;
     shot.recording.Reserve(before ? before->recording.list.size() : entries.size());
-    return Recorder(*shot.camera, sorted, shot.recording, before, index).RecordAll(cover.drawable.Get());
+    Recorder recorder(*shot.camera, sorted, shot.recording, before, index,
+                      before && !masksChanged ? before->masks : nullptr);
+    const bool hides = recorder.RecordAll(cover.drawable.Get());
+    shot.masks = recorder.Masks();
+    return hides;
   };
 
   // The last camera that shows the cover goes first: while the cover hides all, the cameras before it, and whatever
