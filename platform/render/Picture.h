@@ -40,6 +40,9 @@ class Picture {
   using Drawing = std::function<Bitmap()>;
   virtual Drawing DrawingOfPart(const Rect&, int, int) const { return nullptr; }
 
+  // Whether its pixels are kept in a file, from which they come back sooner than they are drawn.
+  virtual bool IsKeptAsPixels() const { return false; }
+
  protected:
   Vec2 m_Size;
   Border m_Border;

@@ -155,6 +155,8 @@ Sprite::Drawing Sprite::DrawingOfPart(const Rect& part, int width, int height) c
   return RasterFiles::Through(Path(), m_Fingerprint, part, width, height, std::move(draw));
 }
 
+bool Sprite::IsKeptAsPixels() const { return !m_Svg.empty() && RasterFiles::Keeps(Path()); }
+
 SpriteAtlas::SpriteAtlas(AssetStore& store, std::string_view folder) {
   for (const char* extension : {".svg", ".png"}) {
     for (const std::string& name : store.Names(folder, extension)) m_Sprites.push_back(store.Require<Sprite>(name));

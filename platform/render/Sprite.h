@@ -26,6 +26,7 @@ class Sprite final : public Asset, public Picture {
   Bitmap Rasterize(int width, int height) const override;
   Bitmap RasterizePart(const Rect& part, int width, int height) const override;
   Drawing DrawingOfPart(const Rect& part, int width, int height) const override;
+  bool IsKeptAsPixels() const override;
 
  private:
   std::string m_Svg;

@@ -43,6 +43,7 @@ std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   m_Revision = Changes::Revision();
   if (!resized && m_AllAtRest && list == m_Recorded) return {};
   m_Recorded = list;
+  RasterCache::Current().BeginFrame();  // Finding what hides the rest may rasterise it.
   MarkWhatIsResizing(list);
   LayOnWholePixels(list);
   DropWhatIsHidden(list, size);
@@ -55,7 +56,6 @@ std::vector<PixelBox> Compositor::Update(DrawList list, Vec2 size) {
   const std::vector<PixelBox> boxes = resized ? std::vector{m_Target.Whole()} : Difference(m_Shown, list, &changed);
   m_Backdrops.Follow(resized ? DrawList() : m_Shown, list, changed);
   m_Shown = std::move(list);
-  RasterCache::Current().BeginFrame();
   for (const PixelBox& box : boxes) m_Backdrops.Paint(m_Shown, m_Target, box);
   return boxes;
 }

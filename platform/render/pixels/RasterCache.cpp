@@ -126,6 +126,7 @@ Raster& RasterCache::Add(const Picture& picture, const Rect& part, int width, in
                        .emplace(std::piecewise_construct, std::forward_as_tuple(picture.Fingerprint()),
                                 std::forward_as_tuple(width, height, part, m_Frame))
                        ->second;
+  raster.keptAsPixels = picture.IsKeptAsPixels();
   ++m_RasterizedCount;
   m_Bytes += raster.Bytes();
   const auto draw = [&raster](const Picture::Drawing& drawing) {
@@ -150,7 +151,15 @@ void RasterCache::Hold(size_t bytes) {
   m_Bytes += bytes;
 }
 
+// What a file gives back in a moment makes way first, as soon as a frame goes without it: the splash's backdrop is not
+// held beside the screen that follows it.
 void RasterCache::MakeRoom(size_t bytes) {
+  std::erase_if(m_Rasters, [this](const auto& entry) {
+    const Raster& raster = entry.second;
+    const bool gone = raster.keptAsPixels && raster.lastUse < m_Frame;
+    if (gone) m_Bytes -= raster.Bytes();
+    return gone;
+  });
   while (!m_Rasters.empty() && m_Bytes + bytes > kBudget * Screenful() * sizeof(Pixel)) {
     const auto oldest = std::ranges::min_element(m_Rasters, {}, [](const auto& entry) { return entry.second.lastUse; });
     if (oldest->second.lastUse == m_Frame) return;

@@ -5,6 +5,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RasterFiles.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
@@ -290,6 +291,29 @@ TEST_F(DrawingTest, PaintingIntoPixelsThatItDoesNotOwnGivesTheSamePicture) {
   m_Compositor.PaintInto(rows);
   EXPECT_THAT(Compose(), ElementsAre(PixelBox{0, 0, 120, 80}));
   m_Compositor.PaintInto({});
+  Compose();
+  EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
+}
+
+// As the splash's backdrop, which its file gives back in a moment, is not held beside the screen that follows it.
+TEST_F(DrawingTest, APictureKeptAsPixelsMakesWayOnceAFrameGoesWithoutIt) {
+  RasterFiles::Open(Scratch() / "pixels", 1);
+  RasterFiles::Keep("Square");
+  Node& kept = Build("Kept scale=3\n  +SpriteRenderer sprite=Square");
+  Node& drawn = Build("Drawn\n  +SpriteRenderer sprite=Disc");
+  Node& next = Build("Next\n  +SpriteRenderer sprite=Corner");
+  next.SetActive(false);
+  Compose();
+  constexpr size_t kKeptBytes = sizeof(Pixel) * 300 * 300, kBytes = sizeof(Pixel) * 100 * 100;
+  EXPECT_EQ(RasterCache::Current().Bytes(), kKeptBytes + kBytes);
+
+  kept.SetActive(false);
+  drawn.SetActive(false);
+  next.SetActive(true);
+  Compose();
+  EXPECT_EQ(RasterCache::Current().Bytes(), 2 * kBytes);
+
+  kept.SetActive(true);
   Compose();
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
