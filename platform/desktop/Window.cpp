@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 
 #include <chrono>
 #include <thread>
@@ -9,6 +11,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/base/PlatformLog.h"
 #include "platform/desktop/Keyboard.h"
+#include "platform/desktop/XConnection.h"
 #include "platform/device/Session.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -37,6 +40,32 @@ constexpr double kLongestSleep = 0.25;
 
 // Blocks from this size on go back to the system when they are freed, which the pixels of a background should.
 constexpr int kLargeBlock = 256 << 10;
+
+// Other threads write here to bring the next frame forward, and the wait on X sleeps on it beside the connection. It
+// is kept for the process's life, so that a late waker never writes to a descriptor that was given to another file.
+int WakeDescriptor() {
+  static const int descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  return descriptor;
+}
+
+// What ended a sleep on X: the server wrote or a signal came, or another thread woke the game.
+struct Stirring {
+  bool events = false, woken = false;
+};
+
+// SDL asks the X server whether anything came each time it looks, and its own wait wakes every few milliseconds to
+// look again. Asleep on the connection itself, the wait costs nothing until the server writes or another thread wakes
+// the game.
+Stirring SleepOn(int connection, Steady::duration left) {
+  pollfd watched[] = {{.fd = connection, .events = POLLIN, .revents = 0},
+                      {.fd = WakeDescriptor(), .events = POLLIN, .revents = 0}};
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+  const timespec timeout{.tv_sec = nanoseconds / 1'000'000'000, .tv_nsec = nanoseconds % 1'000'000'000};
+  if (ppoll(watched, std::size(watched), &timeout, nullptr) < 0) return {.events = true};  // SDL makes a quit of it.
+  eventfd_t wakes = 0;
+  return {.events = watched[0].revents != 0,
+          .woken = (watched[1].revents & POLLIN) && eventfd_read(WakeDescriptor(), &wakes) == 0};
+}
 
 bool IsSet(const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); }
 
@@ -149,9 +178,12 @@ Window::Window(const std::string& title, const SpritePtr& icon, std::string plac
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window.get()), nullptr, &dpi, nullptr) == 0) screen.dpi = dpi;
   FitScreenToWindow();
 
+  // The wait sleeps in SDL's queue or, on X, on the descriptor as well.
+  if (WakeDescriptor() >= 0) m_XEvents = XConnectionOf(m_Window.get());
   Scene::SetWaker(+[] {
     SDL_Event event{.type = SDL_USEREVENT};
     SDL_PushEvent(&event);
+    eventfd_write(WakeDescriptor(), 1);
   });
   Clock::FollowSystemDate();
   Session::Connect();
@@ -195,17 +227,28 @@ void Window::Run() {
   }
 }
 
-// Handles the events that come until the frame is due, and gives the seconds it waited: no stall, however long.
+// Handles the events that come until the frame is due, and gives the seconds it waited: no stall, however long. On X,
+// SDL's events are handled before each frame and when the server writes; an input method talks to SDL over a
+// connection of its own, so while text is typed the wait is left to SDL.
 double Window::Await(Steady::time_point& due, Steady::time_point lastStart) {
   const Steady::time_point soonest = lastStart + std::chrono::duration_cast<Steady::duration>(Seconds(FrameSeconds()));
   const Steady::time_point asleep = Steady::now();
-  for (SDL_Event event; SDL_PollEvent(&event);) {
-    Handle(event);
-    due = std::min(due, soonest);
-  }
+  const auto handleEvents = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      Handle(event);
+      due = std::min(due, soonest);
+    }
+  };
+  handleEvents();
   while (!m_Closed && !Session::QuitRequested()) {
     const Steady::time_point now = Steady::now();
     if (now >= due) break;
+    if (m_XEvents >= 0 && !SDL_IsTextInputActive()) {
+      const Stirring stirring = SleepOn(m_XEvents, due - now);
+      if (stirring.woken) due = std::min(due, soonest);
+      if (stirring.events) handleEvents();
+      continue;
+    }
     const int milliseconds = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count());
     SDL_Event event;
     if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds)) {

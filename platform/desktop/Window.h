@@ -59,6 +59,7 @@ class Window {
   bool m_Closed = false, m_Minimized = false, m_Focused = true;
   bool m_Exposed = true;  // All of the window needs painting.
   std::unique_ptr<AfterFirstFrames> m_Finishing;
+  int m_XEvents = -1;  // The connection to the X server, slept on between frames; -1 leaves the wait to SDL.
 };
 
 }  // namespace Tovane
