@@ -646,6 +646,15 @@ TEST_F(TileMapTest, NeighboursChooseThePictureAndACornerNeedsBothItsSides) {
   EXPECT_EQ(m_Map->Cells(), cells);
 }
 
+// Emptying the map is a change of its own, which the next record must not take the tiles over through.
+TEST_F(TileMapTest, TheRecordAfterTheMapIsEmptiedShowsNoTile) {
+  m_Map->SetTilesBlock({{-2, -1}, {4, 2, 1}}, std::vector(8, m_Tile));
+  RecordScreen();
+  m_Map->ClearAllTiles();
+  const DrawList kept = RecordScreen();
+  EXPECT_TRUE(kept == RecordScreen(true));
+}
+
 TEST_F(TileMapTest, CellsConvertBothWaysOnAMovedAndScaledMap) {
   m_Map->GetNode().SetPosition({-1.37f, 0.61f});
   m_Map->GetNode().SetLocalScale(0.317f);
