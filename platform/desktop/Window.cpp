@@ -327,7 +327,10 @@ void Window::Present() {
   if (!window) ThrowNoWindow();
   bool whole = std::exchange(m_Exposed, false);
   if (const PixelRows rows = RowsOf(*window, m_View); rows != m_Rows || (whole && !rows.pixels)) {
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    // The margins of a window of another shape; the screen itself is painted whole next.
+    if (m_View.Width() < window->w || m_View.Height() < window->h) {
+      SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    }
     m_Rows = rows;
     m_Compositor.PaintInto(rows);
     whole = true;

@@ -296,25 +296,29 @@ TEST_F(DrawingTest, PaintingIntoPixelsThatItDoesNotOwnGivesTheSamePicture) {
 }
 
 // As the splash's backdrop, which its file gives back in a moment, is not held beside the screen that follows it.
-TEST_F(DrawingTest, APictureKeptAsPixelsMakesWayOnceAFrameGoesWithoutIt) {
+TEST_F(DrawingTest, APictureKeptAsPixelsMakesWayOnceAWholeFrameWentWithoutIt) {
+  AddResource("Dot.svg", Svg(100, R"(<circle cx="50" cy="50" r="10" fill="#0f0"/>)"));
   RasterFiles::Open(Scratch() / "pixels", 1);
   RasterFiles::Keep("Square");
   Node& kept = Build("Kept scale=3\n  +SpriteRenderer sprite=Square");
-  Node& drawn = Build("Drawn\n  +SpriteRenderer sprite=Disc");
-  Node& next = Build("Next\n  +SpriteRenderer sprite=Corner");
-  next.SetActive(false);
+  SpriteRenderer& front = Build("Front\n  +SpriteRenderer sprite=Disc order=1").Require<SpriteRenderer>();
   Compose();
-  constexpr size_t kKeptBytes = sizeof(Pixel) * 300 * 300, kBytes = sizeof(Pixel) * 100 * 100;
-  EXPECT_EQ(RasterCache::Current().Bytes(), kKeptBytes + kBytes);
+  // New rasters in front of it, frame after frame, leave it be while it shows.
+  for (const char* sprite : {"Corner", "Frame"}) {
+    front.SetSprite(Resources().Require<Sprite>(sprite));
+    Compose();
+  }
+  EXPECT_EQ(RasterCache::Current().RasterizedCount(), 4);
 
+  // Gone for a frame, it makes way for the next new raster, and comes back from its file when it is shown again.
   kept.SetActive(false);
-  drawn.SetActive(false);
-  next.SetActive(true);
   Compose();
-  EXPECT_EQ(RasterCache::Current().Bytes(), 2 * kBytes);
-
+  front.SetSprite(Resources().Require<Sprite>("Dot"));
+  Compose();
+  const int rasterized = RasterCache::Current().RasterizedCount();
   kept.SetActive(true);
   Compose();
+  EXPECT_EQ(RasterCache::Current().RasterizedCount(), rasterized + 1);
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
