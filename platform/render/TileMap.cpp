@@ -68,6 +68,12 @@ void TileMap::SetTile(Vec3Int cell, TilePtr tile) {
   }
 }
 
+void TileMap::ClearAllTiles() {
+  if (m_Cells.empty()) return;
+  m_Cells.clear();
+  Changes::Note(*this);
+}
+
 TilePtr TileMap::GetTile(Vec3Int cell) const { return HasTile(cell) ? m_Cells.at(cell).tile : nullptr; }
 
 std::vector<Vec3Int> TileMap::Cells() const {

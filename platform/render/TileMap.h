@@ -39,7 +39,7 @@ class TileMap : public Renderer {
   void SetTile(Vec3Int cell, TilePtr tile);
   TilePtr GetTile(Vec3Int cell) const;
   bool HasTile(Vec3Int cell) const { return m_Cells.contains(cell); }
-  void ClearAllTiles() { m_Cells.clear(); }
+  void ClearAllTiles();
 
   // The cells that hold a tile, and the least box around them.
   std::vector<Vec3Int> Cells() const;

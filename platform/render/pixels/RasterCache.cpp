@@ -151,12 +151,12 @@ void RasterCache::Hold(size_t bytes) {
   m_Bytes += bytes;
 }
 
-// What a file gives back in a moment makes way first, as soon as a frame goes without it: the splash's backdrop is not
-// held beside the screen that follows it.
+// What a file gives back in a moment makes way first, once a whole frame went without it: the splash's backdrop is not
+// held beside the screen that follows it. What the last frame used may be asked for again later in this one.
 void RasterCache::MakeRoom(size_t bytes) {
   std::erase_if(m_Rasters, [this](const auto& entry) {
     const Raster& raster = entry.second;
-    const bool gone = raster.keptAsPixels && raster.lastUse < m_Frame;
+    const bool gone = raster.keptAsPixels && raster.lastUse < m_Frame - 1;
     if (gone) m_Bytes -= raster.Bytes();
     return gone;
   });

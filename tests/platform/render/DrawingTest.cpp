@@ -296,25 +296,29 @@ TEST_F(DrawingTest, PaintingIntoPixelsThatItDoesNotOwnGivesTheSamePicture) {
 }
 
 // As the splash's backdrop, which its file gives back in a moment, is not held beside the screen that follows it.
-TEST_F(DrawingTest, APictureKeptAsPixelsMakesWayOnceAFrameGoesWithoutIt) {
+TEST_F(DrawingTest, APictureKeptAsPixelsMakesWayOnceAWholeFrameWentWithoutIt) {
+  AddResource("Dot.svg", Svg(100, R"(<circle cx="50" cy="50" r="10" fill="#0f0"/>)"));
   RasterFiles::Open(Scratch() / "pixels", 1);
   RasterFiles::Keep("Square");
   Node& kept = Build("Kept scale=3\n  +SpriteRenderer sprite=Square");
-  Node& drawn = Build("Drawn\n  +SpriteRenderer sprite=Disc");
-  Node& next = Build("Next\n  +SpriteRenderer sprite=Corner");
-  next.SetActive(false);
+  SpriteRenderer& front = Build("Front\n  +SpriteRenderer sprite=Disc order=1").Require<SpriteRenderer>();
   Compose();
-  constexpr size_t kKeptBytes = sizeof(Pixel) * 300 * 300, kBytes = sizeof(Pixel) * 100 * 100;
-  EXPECT_EQ(RasterCache::Current().Bytes(), kKeptBytes + kBytes);
+  // New rasters in front of it, frame after frame, leave it be while it shows.
+  for (const char* sprite : {"Corner", "Frame"}) {
+    front.SetSprite(Resources().Require<Sprite>(sprite));
+    Compose();
+  }
+  EXPECT_EQ(RasterCache::Current().RasterizedCount(), 4);
 
+  // Gone for a frame, it makes way for the next new raster, and comes back from its file when it is shown again.
   kept.SetActive(false);
-  drawn.SetActive(false);
-  next.SetActive(true);
   Compose();
-  EXPECT_EQ(RasterCache::Current().Bytes(), 2 * kBytes);
-
+  front.SetSprite(Resources().Require<Sprite>("Dot"));
+  Compose();
+  const int rasterized = RasterCache::Current().RasterizedCount();
   kept.SetActive(true);
   Compose();
+  EXPECT_EQ(RasterCache::Current().RasterizedCount(), rasterized + 1);
   EXPECT_TRUE(m_Compositor.Frame() == Headless::Screenshot());
 }
 
@@ -644,6 +648,15 @@ TEST_F(TileMapTest, NeighboursChooseThePictureAndACornerNeedsBothItsSides) {
   m_Map->ClearAllTiles();
   m_Map->SetTilesBlock(box, block);
   EXPECT_EQ(m_Map->Cells(), cells);
+}
+
+// Emptying the map is a change of its own, which the next record must not take the tiles over through.
+TEST_F(TileMapTest, TheRecordAfterTheMapIsEmptiedShowsNoTile) {
+  m_Map->SetTilesBlock({{-2, -1}, {4, 2, 1}}, std::vector(8, m_Tile));
+  RecordScreen();
+  m_Map->ClearAllTiles();
+  const DrawList kept = RecordScreen();
+  EXPECT_TRUE(kept == RecordScreen(true));
 }
 
 TEST_F(TileMapTest, CellsConvertBothWaysOnAMovedAndScaledMap) {
