@@ -40,8 +40,10 @@ class Picture {
   using Drawing = std::function<Bitmap()>;
   virtual Drawing DrawingOfPart(const Rect&, int, int) const { return nullptr; }
 
-  // Whether its pixels are kept in a file, from which they come back sooner than they are drawn.
-  virtual bool IsKeptAsPixels() const { return false; }
+  // Of a picture whose pixels may be kept in a file: what tells whether the file holds them at that size now, so that
+  // they come back sooner than they are drawn. None for others.
+  using FileCheck = std::function<bool()>;
+  virtual FileCheck KeptAsPixels(const Rect&, int, int) const { return nullptr; }
 
  protected:
   Vec2 m_Size;

@@ -71,17 +71,36 @@ struct Kept {
 
 Kept& State() { return Global<Kept>(); }
 
-// Nothing unless the file holds exactly that picture, whole. A pipe or a device in its place is never read.
-std::optional<Bitmap> Read(const std::string& file, const Header& wanted) {
+Header Wanted(uint64_t package, uint64_t fingerprint, const Rect& part, int width, int height) {
+  return {.package = package,
+          .picture = fingerprint,
+          .width = width,
+          .height = height,
+          .part = {part.x, part.y, part.width, part.height}};
+}
+
+// Opens the file when it is a regular one of the size that the picture wants, with the picture's header read; -1
+// otherwise. A pipe or a device in its place is never read.
+int OpenFor(const std::string& file, const Header& wanted, Header& found) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  const size_t bytes = sizeof(Pixel) * wanted.width * wanted.height;
+  struct stat status {};
+  const bool fits = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                    static_cast<size_t>(status.st_size) == sizeof found + bytes &&
+                    read(descriptor, &found, sizeof found) == sizeof found && found.Describes(wanted);
+  if (fits) return descriptor;
+  close(descriptor);
+  return -1;
+}
+
+// Nothing unless the file holds exactly that picture, whole.
+std::optional<Bitmap> Read(const std::string& file, const Header& wanted) {
+  Header found;
+  const int descriptor = OpenFor(file, wanted, found);
   if (descriptor < 0) return std::nullopt;
   Bitmap pixels(wanted.width, wanted.height);
-  Header found;
-  struct stat status {};
-  const bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                     static_cast<size_t>(status.st_size) == sizeof found + pixels.Bytes() &&
-                     read(descriptor, &found, sizeof found) == sizeof found && found.Describes(wanted) &&
-                     read(descriptor, pixels.Row(0), pixels.Bytes()) == static_cast<ssize_t>(pixels.Bytes());
+  const bool whole = read(descriptor, pixels.Row(0), pixels.Bytes()) == static_cast<ssize_t>(pixels.Bytes());
   close(descriptor);
   if (!whole || Checksum(pixels) != found.pixels) return std::nullopt;
   return pixels;
@@ -120,6 +139,13 @@ bool Keeps(const std::string& path) {
   return kept.writes && kept.paths.contains(path);
 }
 
+bool Holds(const std::string& path, uint64_t fingerprint, const Rect& part, int width, int height) {
+  Header found;
+  const int descriptor = OpenFor(FileOf(path), Wanted(State().package, fingerprint, part, width, height), found);
+  if (descriptor >= 0) close(descriptor);
+  return descriptor >= 0;
+}
+
 std::string FileOf(const std::string& path) {
   std::string name = path;
   for (char& c : name) {
@@ -131,11 +157,7 @@ std::string FileOf(const std::string& path) {
 Picture::Drawing Through(const std::string& path, uint64_t fingerprint, const Rect& part, int width, int height,
                          Picture::Drawing draw) {
   const Kept& kept = State();
-  Header header{.package = kept.package,
-                .picture = fingerprint,
-                .width = width,
-                .height = height,
-                .part = {part.x, part.y, part.width, part.height}};
+  const Header header = Wanted(kept.package, fingerprint, part, width, height);
   return [draw = std::move(draw), header, folder = kept.folder, file = FileOf(path), writes = kept.writes] {
     if (std::optional<Bitmap> pixels = Read(file, header)) return std::move(*pixels);
     Bitmap drawn = draw();

@@ -25,6 +25,9 @@ bool Keeps(const std::string& path);
 Picture::Drawing Through(const std::string& path, uint64_t fingerprint, const Rect& part, int width, int height,
                          Picture::Drawing draw);
 
+// Whether the picture's file holds it at that size, by what the file says of itself.
+bool Holds(const std::string& path, uint64_t fingerprint, const Rect& part, int width, int height);
+
 // The file that holds that picture.
 std::string FileOf(const std::string& path);
 

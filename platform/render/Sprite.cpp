@@ -155,7 +155,12 @@ Sprite::Drawing Sprite::DrawingOfPart(const Rect& part, int width, int height) c
   return RasterFiles::Through(Path(), m_Fingerprint, part, width, height, std::move(draw));
 }
 
-bool Sprite::IsKeptAsPixels() const { return !m_Svg.empty() && RasterFiles::Keeps(Path()); }
+Picture::FileCheck Sprite::KeptAsPixels(const Rect& part, int width, int height) const {
+  if (m_Svg.empty() || !RasterFiles::Keeps(Path())) return nullptr;
+  return [path = Path(), fingerprint = m_Fingerprint, part, width, height] {
+    return RasterFiles::Holds(path, fingerprint, part, width, height);
+  };
+}
 
 SpriteAtlas::SpriteAtlas(AssetStore& store, std::string_view folder) {
   for (const char* extension : {".svg", ".png"}) {

@@ -26,7 +26,7 @@ class Sprite final : public Asset, public Picture {
   Bitmap Rasterize(int width, int height) const override;
   Bitmap RasterizePart(const Rect& part, int width, int height) const override;
   Drawing DrawingOfPart(const Rect& part, int width, int height) const override;
-  bool IsKeptAsPixels() const override;
+  FileCheck KeptAsPixels(const Rect& part, int width, int height) const override;
 
  private:
   std::string m_Svg;

@@ -126,7 +126,7 @@ Raster& RasterCache::Add(const Picture& picture, const Rect& part, int width, in
                        .emplace(std::piecewise_construct, std::forward_as_tuple(picture.Fingerprint()),
                                 std::forward_as_tuple(width, height, part, m_Frame))
                        ->second;
-  raster.keptAsPixels = picture.IsKeptAsPixels();
+  raster.keptAsPixels = picture.KeptAsPixels(part, width, height);
   ++m_RasterizedCount;
   m_Bytes += raster.Bytes();
   const auto draw = [&raster](const Picture::Drawing& drawing) {
@@ -152,11 +152,12 @@ void RasterCache::Hold(size_t bytes) {
 }
 
 // What a file gives back in a moment makes way first, once a whole frame went without it: the splash's backdrop is not
-// held beside the screen that follows it. What the last frame used may be asked for again later in this one.
+// held beside the screen that follows it. What the last frame used may be asked for again later in this one. The same
+// picture at another size, which its file does not hold, would be drawn afresh each time, and stays.
 void RasterCache::MakeRoom(size_t bytes) {
   std::erase_if(m_Rasters, [this](const auto& entry) {
     const Raster& raster = entry.second;
-    const bool gone = raster.keptAsPixels && raster.lastUse < m_Frame - 1;
+    const bool gone = raster.keptAsPixels && raster.lastUse < m_Frame - 1 && raster.keptAsPixels();
     if (gone) m_Bytes -= raster.Bytes();
     return gone;
   });

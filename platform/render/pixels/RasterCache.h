@@ -28,7 +28,7 @@ class Raster {
   const int width, height;
   const Rect part;  // Of the picture's unit square, from its top left corner.
   int lastUse;
-  bool keptAsPixels = false;  // Its picture's pixels come back from a file.
+  Picture::FileCheck keptAsPixels;  // Whether its pixels come back from a file.
 
  private:
   friend class RasterCache;

@@ -303,6 +303,7 @@ TEST_F(DrawingTest, APictureKeptAsPixelsMakesWayOnceAWholeFrameWentWithoutIt) {
   Node& kept = Build("Kept scale=3\n  +SpriteRenderer sprite=Square");
   SpriteRenderer& front = Build("Front\n  +SpriteRenderer sprite=Disc order=1").Require<SpriteRenderer>();
   Compose();
+  RasterFiles::Open(Scratch() / "pixels", 1);  // Once its file is written.
   // New rasters in front of it, frame after frame, leave it be while it shows.
   for (const char* sprite : {"Corner", "Frame"}) {
     front.SetSprite(Resources().Require<Sprite>(sprite));
