@@ -126,6 +126,7 @@ void DelayCommand::OnStart() {
                                   m_Delay);
 }
 
+// The timer goes with the step, so that it cannot end a step that was suspended meanwhile.
 void DelayCommand::OnFinish(bool /*forceClean*/) {
   if (m_Timer > 0) Timer::S().Cancel(m_Timer);
   m_Timer = -1;

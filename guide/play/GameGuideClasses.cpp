@@ -200,22 +200,7 @@ void ClickPassCommand::OnFinish(bool /*forceClean*/) {
 
 void WaitCommand::SetParam(const GuideArgs& pv) {
   if (pv.empty()) return Log::w("GuideHandCommand Init With Invalid Param.");
-  m_WaitTime = Helper::String2Float(pv.Text(0).value_or(""));
-}
-
-void WaitCommand::OnStart() {
-  m_Timer = Timer::S().Post2Scale({this,
-                                   [this] {
-                                     m_Timer = -1;
-                                     FinishStep();
-                                   }},
-                                  m_WaitTime);
-}
-
-// The timer goes with the step, so that it cannot end a step that was suspended meanwhile.
-void WaitCommand::OnFinish(bool /*forceClean*/) {
-  if (m_Timer > 0) Timer::S().Cancel(m_Timer);
-  m_Timer = -1;
+  DelayCommand::SetParam(pv);
 }
 
 // --- FinishStepCommand ---

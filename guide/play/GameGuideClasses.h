@@ -118,17 +118,10 @@ class ClickPassCommand : public AbstractGuideCommand {
   float m_DelayTime = 0.5f;
 };
 
-class WaitCommand : public AbstractGuideCommand {
+// The framework's delay, under the game's name; it asks for its seconds.
+class WaitCommand : public DelayCommand {
  public:
   void SetParam(const GuideArgs& pv) override;
-
- protected:
-  void OnStart() override;
-  void OnFinish(bool forceClean) override;
-
- private:
-  float m_WaitTime = 0;
-  int m_Timer = -1;
 };
 
 // Ends its step once its node is switched on, or never when there is no node at its start.
